@@ -6,6 +6,9 @@
 #include "battle/field/PlayerController.h"
 #include "battle/hud/HudWidgets.h"
 #include "battle/hud/MoreCharacter.h"
+#include "engine/render/RenderAttributes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "model/skill/Skill.h"
 
 namespace velkars {
@@ -113,16 +116,41 @@ bool PlayerList_Card_A::UseOver() const { return !PieceData() || !PieceData()->I
 
 void PlayerList_Card_B::Bind(Binder& bind) {
   UnitCard::Bind(bind);
-  BIND(bind, MySelectEffect, SetSkill);
+  BIND(bind, BackGround, BackGroundList, FrameList, MySelectEffect, SetSkill);
 }
 
 void PlayerList_Card_B::CreateCard(Piece* piece) {
-  MySelectEffect->SetActive(false);
+  MySelectEffect->GetNode()->SetActive(false);
+  BackGround->SetSprite(BackGroundList.at(2));
+  Frame->Background()->SetSprite(FrameList.at(0));
+  if (piece) {
+    // The glow rises up the card and fades in and out again, while the card is the chosen one.
+    Image* glow = MySelectEffect.Get();
+    glow->SetAlpha(0);
+    glow->GetNode()->SetLocalScale({1, 0.5f, 1});
+    const auto setAlpha = [glow](float alpha) { glow->SetAlpha(alpha); };
+    SelectEffectAnim.Kill();
+    SelectEffectAnim =
+        Tween::Sequence(this)
+            .Insert(0, Tween::Value(glow, 0.0f, 1.0f, 0.45f, setAlpha))
+            .Insert(0.45f, Tween::Value(glow, 1.0f, 0.0f, 0.45f, setAlpha))
+            .Insert(0, Tween::Value(glow, 0.5f, 1.0f, 0.9f,
+                                    [glow](float height) { glow->GetNode()->SetLocalScale({1, height, 1}); }))
+            .Loops(-1)
+            .Pause();
+  }
   UnitCard::CreateCard(piece);
 }
 
 void PlayerList_Card_B::CheckSelect(const Piece* selected) {
-  MySelectEffect->SetActive(PieceData() && PieceData() == selected);
+  if (PieceData()) ShowSelected(PieceData() == selected);
+}
+
+void PlayerList_Card_B::ShowSelected(bool isSelected) {
+  MySelectEffect->GetNode()->SetActive(isSelected);
+  Frame->Background()->SetSprite(FrameList.at(isSelected ? 1 : 0));
+  BackGround->SetSprite(BackGroundList.at(isSelected ? 1 : 0));
+  isSelected ? SelectEffectAnim.Play() : SelectEffectAnim.Pause();
 }
 
 void PlayerList_Card_B::UpdateSkill() {
@@ -133,7 +161,10 @@ void PlayerList_Card_B::UpdateSkill() {
 void PlayerList_Card_B::ShowDead() {
   UnitCard::ShowDead();
   SetSkill->SetActive(false);
-  MySelectEffect->SetActive(false);
+  MySelectEffect->GetNode()->SetActive(false);
+  Frame->Background()->SetSprite(FrameList.at(0));
+  BackGround->SetSprite(BackGroundList.at(2));
+  SelectEffectAnim.Kill();
 }
 
 void JoyUI_DollCard::LoadAvatar() {

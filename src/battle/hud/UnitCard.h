@@ -78,7 +78,13 @@ class PlayerList_Card_B : public UnitCard {
   void UpdateSkill() override;
   void ShowDead() override;
 
-  Ref<Node> MySelectEffect, SetSkill;
+  void ShowSelected(bool isSelected);
+
+  Ref<Image> BackGround, MySelectEffect;
+  std::vector<SpritePtr> BackGroundList;  // Normal, selected, empty or dead.
+  std::vector<SpritePtr> FrameList;       // Normal, selected.
+  Ref<Node> SetSkill;
+  Tween SelectEffectAnim;
 };
 
 // A card of the joystick panel's row.

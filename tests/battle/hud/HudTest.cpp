@@ -376,6 +376,44 @@ TEST_F(HudTest, TheDetailsFadeTheStripOutOverHalfASecond) {
   }
 }
 
+// The chosen card swaps its background and frame for their selected faces and plays its rising glow; the others show
+// their normal faces, and a fallen unit's card its empty background.
+TEST_F(HudTest, TheChosenStripCardSwapsItsFacesAndGlows) {
+  UseBuiltInTexts();
+  Build("<Node/>")->Add<ResMgr>();
+  const auto unit = [](int hp) {
+    auto piece = std::make_unique<Piece>();
+    piece->CharData = std::make_shared<BattleCharInfo>(BattleCharInfo{.FullHp = 10, .NowHp = hp, .APRC = 2});
+    return piece;
+  };
+  const auto chosen = unit(10), other = unit(10);
+  auto* card = Instantiate<PlayerList_Card_B>("Prefabs/BattleScene/Hud/StripCard");
+  const Node& root = *card->GetNode();
+  const auto faces = [&] {
+    const auto name = [&](const char* id) { return root.FindDeep(id)->Get<Image>()->GetSprite()->name; };
+    return name("BackGround") + " " + name("Frame");
+  };
+  const Node& glow = *root.FindDeep("MySelectEffect");
+  card->CreateCard(nullptr);
+  EXPECT_EQ(faces(), "EmptySlot CardFrame");
+  card->CreateCard(chosen.get());
+  card->CheckSelect(chosen.get());
+  EXPECT_EQ(faces(), "Selected CardFrameChosen");
+  ASSERT_TRUE(glow.IsActive());
+  StepFor(0.45f);
+  EXPECT_NEAR(glow.Get<Image>()->GetColor().a, 1, 0.05);
+  EXPECT_GT(glow.LocalScale().y, 0.6f);
+  EXPECT_LT(glow.LocalScale().y, 0.95f);
+  StepFor(0.45f);
+  EXPECT_NEAR(glow.Get<Image>()->GetColor().a, 0, 0.05);
+  card->CheckSelect(other.get());
+  EXPECT_EQ(faces(), "Raised CardFrame");
+  EXPECT_FALSE(glow.IsActive());
+  chosen->CharData->NowHp = 0;
+  card->UpdatePieceStatus();
+  EXPECT_EQ(faces(), "EmptySlot CardFrame");
+}
+
 // A row holds as many icons as it has slots, in the buffs' order, each with its arrow.
 TEST_F(HudTest, ABuffRowStopsAtItsLastSlot) {
   ExpectLoggedWarning("missing icon");
