@@ -85,7 +85,7 @@ void Piece_Platform::ShowLockTip(bool isShow) {
 void Piece_Platform::ShowPaSheng(bool isShow, bool anim) {
   const Vec3 scale{1, 1, isShow ? 0.5f : 0};
   climb_.Kill();
-  PaSheng_Effect->SetActive(isShow);
+  if (anim && !isShow) PaSheng_Effect->SetActive(false);
   PaSheng->SetActive(isShow || anim);
   if (!anim) return PaSheng->SetLocalScale(scale);
   climb_ = Tween::Scale(PaSheng, scale, 0.5f).OnComplete(this, [this, isShow] { PaSheng->SetActive(isShow); });

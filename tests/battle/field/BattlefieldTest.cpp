@@ -271,6 +271,28 @@ TEST_F(BattlefieldTest, AHighlightLiftsAUnitByAThousandEachTimeAndPutsItBackModu
   EXPECT_EQ(ring.SortingOrder(), ringOrder);
 }
 
+// The climb marker stands up flat on the ring, at once or over half a second, and folds away again; its effect,
+// hidden at set-up, stays hidden.
+TEST_F(BattlefieldTest, TheClimbMarkerUnfoldsAndFoldsWithItsEffectHidden) {
+  Piece* unit = Place(false, 1);
+  const Node& marker = *unit->Platform->GetNode()->FindDeep("PaSheng");
+  const Node& effect = *unit->Platform->GetNode()->FindDeep("PaSheng_Effect");
+  EXPECT_FALSE(marker.IsActive());
+  unit->Platform->ShowPaSheng(true, false);
+  EXPECT_TRUE(marker.IsActive());
+  EXPECT_EQ(marker.LocalScale(), Vec3(1, 1, 0.5f));
+  EXPECT_FALSE(effect.IsActive());
+  unit->Platform->ShowPaSheng(false, true);
+  StepFor(0.6f);
+  EXPECT_FALSE(marker.IsActive());
+  EXPECT_EQ(marker.LocalScale(), Vec3(1, 1, 0));
+  unit->Platform->ShowPaSheng(true, true);
+  EXPECT_TRUE(marker.IsActive());
+  StepFor(0.6f);
+  EXPECT_EQ(marker.LocalScale(), Vec3(1, 1, 0.5f));
+  EXPECT_FALSE(effect.IsActive());
+}
+
 TEST_F(BattlefieldTest, FiguresFallOnlyBelowEightStacksAndTheLeaderLast) {
   Piece* squad = Place(false, 1);
   BattleCharInfo& unit = *squad->CharData;
