@@ -30,7 +30,18 @@
 namespace velkars {
 namespace {
 
-using HudTest = EngineTest;
+class HudTest : public EngineTest {
+ protected:
+  // A director that never wakes, for the panels that read it; the test has no icon atlas.
+  BattleScene* Director() {
+    UseBuiltInTexts();
+    ExpectLoggedWarning("BulletType");
+    Build("<Node/>")->Add<ResMgr>();
+    auto* scene = Build(R"(<Node active="false"/>)")->Add<BattleScene>();
+    BattleScene::Instance = scene;
+    return scene;
+  }
+};
 
 TEST_F(HudTest, TheMPCounterShowsTwoDigitsAndStopsAt99) {
   auto* counter = Instantiate<ImageNumber_CP>("Prefabs/BattleScene/Hud/TeamMP");
@@ -300,11 +311,7 @@ TEST(BuffEntry, SplitsEffectsAndSkipsABuffWhoseListsDiffer) {
 // Reactions 50 (ground), 40 (sky), 30 (ground) and a tie at 30 broken by the lower tag; titles stand before the first
 // unit of their layer, and empty cards come last. The next unit wraps past the current one and never is it.
 TEST_F(HudTest, TheUnitListOrdersByReactionAndFindsTheNextUnitToOrder) {
-  UseBuiltInTexts();
-  ExpectLoggedWarning("BulletType");  // the test has no icon atlas
-  Build("<Node/>")->Add<ResMgr>();
-  auto* scene = Build(R"(<Node active="false"/>)")->Add<BattleScene>();
-  BattleScene::Instance = scene;
+  auto* scene = Director();
   const struct {
     int tag, type, reac;
   } units[] = {{3, field::kGround, 30}, {1, field::kSky, 40}, {4, field::kGround, 50}, {2, field::kGround, 30}};
@@ -354,11 +361,7 @@ TEST_F(HudTest, TheUnitListOrdersByReactionAndFindsTheNextUnitToOrder) {
 // Opening a unit's details from the list of all units or from the strip, the strip and the MP panel fade out over
 // half a second either way.
 TEST_F(HudTest, TheDetailsFadeTheStripOutOverHalfASecond) {
-  UseBuiltInTexts();
-  ExpectLoggedWarning("BulletType");  // the test has no icon atlas
-  Build("<Node/>")->Add<ResMgr>();
-  auto* scene = Build(R"(<Node active="false"/>)")->Add<BattleScene>();
-  BattleScene::Instance = scene;
+  auto* scene = Director();
   scene->MyPlayerController = Build("<Node/>")->Add<PlayerController>();
   Piece piece;
   piece.CharData = std::make_shared<BattleCharInfo>();
