@@ -24,6 +24,22 @@ constexpr int ClampCell(int cell) { return Clamp(cell, 0, kLastCell); }
 // Whether a skill's target type (0 for both) reaches a layer.
 constexpr bool Reaches(int targetCharType, int layer) { return targetCharType == 0 || targetCharType == layer; }
 
+// Where the camera stands to show a range of cells from `rootPost` to `max`, over a view `halfWidth` wide on either
+// side and with the selected unit anchored `anchorOffset` right of its middle: the whole row when the range does not
+// fit to the right of the anchor; else the root cell at the anchor, when asked for, when the range's end lies past the
+// row's right edge or when the root would stand left of the anchor; else where the camera stands now.
+struct RowView {
+  bool wholeRow = false;
+  float lockX = 0;
+};
+constexpr RowView ViewOfRange(int rootPost, int max, float halfWidth, float anchorOffset, bool setCenter,
+                              float cameraX) {
+  const float rootX = CellCenter(rootPost), maxX = CellCenter(max);
+  if (maxX - rootX > halfWidth - anchorOffset) return {true, 0};
+  const bool recentres = setCenter || maxX > halfWidth || rootX - anchorOffset < cameraX;
+  return {false, recentres ? rootX - anchorOffset : cameraX};
+}
+
 // Cells from `first` to `last`, both included.
 struct CellRange {
   int first = 0;

@@ -300,14 +300,9 @@ void PlayerController::MarkSkillRange() {
 void PlayerController::ChangeCameraPost(int mode, int rootPost, int max, bool setCenter, Callback<> callback) {
   if ((mode != field::kGround && mode != field::kSky) || !CurSelect) return;
   const Callback<> done = AfterCamera(IsViewSettledAt(mode), std::move(callback));
-  const float rootX = field::CellCenter(rootPost);
-  const float maxX = field::CellCenter(max);
-  const float cameraX = BattleDirector().CameraRoot->Position().x;
-  // All of the last cell has to fit, or the odds against a unit in it are cut off.
-  const bool showsWholeRow = maxX + field::kCellWidth / 2 - rootX > SceneMaxX - RootXOffset;
-  const bool recentres = setCenter || maxX > SceneMaxX || rootX - RootXOffset < cameraX;
-  const float lockX = showsWholeRow ? 0 : recentres ? rootX - RootXOffset : cameraX;
-  BattleDirector().ChangeSceneMode(mode, kViewSeconds, done, CurSelect->CharData->CharType, lockX, showsWholeRow);
+  const field::RowView view =
+      field::ViewOfRange(rootPost, max, SceneMaxX, RootXOffset, setCenter, BattleDirector().CameraRoot->Position().x);
+  BattleDirector().ChangeSceneMode(mode, kViewSeconds, done, CurSelect->CharData->CharType, view.lockX, view.wholeRow);
 }
 
 void PlayerController::UpdatePieceActionPoint(Piece* piece, bool setCenter) {

@@ -65,5 +65,30 @@ TEST_F(FieldTips, AMoveRangeKeepsToTheRowAndIsNotShownTwice) {
   EXPECT_GT(last.Alpha(), fading);
 }
 
+// The view as a 16:9 screen frames it: 6.57 either side of its middle, the selected unit anchored 1.64 left of it. A
+// range fits while its last cell's middle does; past that the whole row shows. Otherwise the root comes to the anchor
+// when asked, or when it stands left of the view, and the view stays put else.
+TEST(RowView, TheWholeRowShowsOnlyWhenTheRangesLastMiddleDoesNotFit) {
+  constexpr float kHalfWidth = 6.57f, kAnchor = -1.64f;
+  const float rootAtAnchor = field::CellCenter(2) - kAnchor;
+  const struct {
+    int root, max;
+    bool setCenter;
+    float cameraX;
+    field::RowView view;
+  } cases[] = {
+      {2, 7, false, 0, {false, rootAtAnchor}},  // 7.5 from the root: the middle fits, the edge does not
+      {1, 7, false, 0, {true, 0}},              // 9 from the root
+      {2, 4, false, -2, {false, -2}},
+      {2, 4, true, -2, {false, rootAtAnchor}},
+  };
+  for (const auto& each : cases) {
+    const field::RowView view =
+        field::ViewOfRange(each.root, each.max, kHalfWidth, kAnchor, each.setCenter, each.cameraX);
+    EXPECT_EQ(view.wholeRow, each.view.wholeRow) << each.root << each.max;
+    EXPECT_FLOAT_EQ(view.lockX, each.view.lockX) << each.root << each.max;
+  }
+}
+
 }  // namespace
 }  // namespace velkars
