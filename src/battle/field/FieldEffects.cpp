@@ -20,6 +20,13 @@ REGISTER_COMPONENT(BuffEffect_2DAnim);
 REGISTER_COMPONENT(Buff_Text);
 REGISTER_COMPONENT(DamageText_Normal);
 
+void SortLike(Node& effect, const WorldRenderer& like) {
+  for (auto* renderer : effect.GetAllInChildren<WorldRenderer>(Search::All)) {
+    renderer->SetSortingLayer(like.SortingLayer());
+    renderer->SetSortingOrder(like.SortingOrder());
+  }
+}
+
 void FillPool(Node& pool, int count) {
   while (pool.ChildCount() <= count) pool.Child(0)->Clone(pool);
 }

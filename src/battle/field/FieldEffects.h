@@ -18,6 +18,8 @@ class WorldRenderer;
 Node* TakePooled(Node& pool);
 // Copies the pool's first child until `count` can be taken without making another.
 void FillPool(Node& pool, int count);
+// Gives every renderer under `effect` the sorting layer and order of `like`.
+void SortLike(Node& effect, const WorldRenderer& like);
 // Lifts a sorting order above the highlight mask, or puts it back.
 constexpr int LiftedOrder(int order, bool isUp) { return isUp ? order + 1000 : order % 1000; }
 

@@ -196,10 +196,7 @@ Node* Piece::PlaceExplosion(const std::string& name, Vec3 position, const Piece&
   Node* explosion = GetEasyEffect(name);
   explosion->SetParent(SceneScript->Field);
   explosion->SetPosition(position);
-  for (auto* renderer : explosion->GetAllInChildren<WorldRenderer>(Search::All)) {
-    renderer->SetSortingLayer(sortedLike.MySpineAnim->SortingLayer());
-    renderer->SetSortingOrder(sortedLike.MySpineAnim->SortingOrder() + 1);
-  }
+  SortLike(*explosion, *sortedLike.MySpineAnim);
   return explosion;
 }
 

@@ -1,3 +1,4 @@
+#include "battle/field/FieldEffects.h"
 #include "battle/field/FieldGeometry.h"
 #include "battle/field/FieldTips.h"
 #include "engine/world/SpriteRenderer.h"
@@ -87,6 +88,21 @@ TEST(RowView, TheWholeRowShowsOnlyWhenTheRangesLastMiddleDoesNotFit) {
         field::ViewOfRange(each.root, each.max, kHalfWidth, kAnchor, each.setCenter, each.cameraX);
     EXPECT_EQ(view.wholeRow, each.view.wholeRow) << each.root << each.max;
     EXPECT_FLOAT_EQ(view.lockX, each.view.lockX) << each.root << each.max;
+  }
+}
+
+// A blast takes the layer and order of the figure it is sorted like, in each of its parts, so that where they overlap
+// the nearer one is drawn over the other.
+TEST_F(FieldTips, ABlastIsSortedExactlyLikeItsFigure) {
+  Node* field = Build(R"(<Node>
+    <SpriteRenderer id="Figure" sorting-layer="Effects" sorting-order="52"/>
+    <Node id="Blast"><SpriteRenderer sorting-order="3"/><Node><SpriteRenderer/></Node></Node></Node>)");
+  SortLike(*field->Require("Blast"), *field->Require("Figure")->Get<SpriteRenderer>());
+  const auto parts = field->Require("Blast")->GetAllInChildren<SpriteRenderer>(Search::All);
+  ASSERT_EQ(parts.size(), 2u);
+  for (const SpriteRenderer* part : parts) {
+    EXPECT_EQ(part->SortingLayer(), "Effects");
+    EXPECT_EQ(part->SortingOrder(), 52);
   }
 }
 
