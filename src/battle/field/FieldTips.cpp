@@ -120,12 +120,13 @@ void Map_Tip_Attack::initialization() {
 
 void Map_Tip_Attack::ShowAttackArea(int mix, int max, bool isEnemy) {
   AnimSE.Kill();
-  const auto range = CellRange::OnRow(mix, max);
-  SetVisible(range.has_value());
-  if (!range) return;
-  const float width = range->Count() * kCellWidth;
-  Mask->SetLocalScale({range->Count(), 1, 1});
-  GetNode()->SetLocalPosition({field::CellNearEdge(range->first), 0, 0});
+  SetVisible(true);
+  // Only the side's far end decides: a doll's area starting past the row, an enemy's ending before it.
+  if (isEnemy ? max < 0 : mix > field::kLastCell) return;
+  const CellRange range{field::ClampCell(mix), field::ClampCell(max)};
+  const float width = range.Count() * kCellWidth;
+  Mask->SetLocalScale({range.Count(), 1, 1});
+  GetNode()->SetLocalPosition({field::CellNearEdge(range.first), 0, 0});
   Attack_Tip->SetSize({width, field::kCellDepth});
   Attack_Tip_Effect->SetLocalPosition({isEnemy ? width : 0, 0, 0});
   Attack_Tip_Effect->SetLocalScale({isEnemy ? -1 : 1, 1, 1});

@@ -66,6 +66,25 @@ TEST_F(FieldTips, AMoveRangeKeepsToTheRowAndIsNotShownTwice) {
   EXPECT_GT(last.Alpha(), fading);
 }
 
+// The attacked cells are cut to the row; an area that lies past the row on the attacker's far side marks nothing, one
+// before it on the near side marks the row's end cell.
+TEST_F(FieldTips, AnAttackedAreaKeepsToTheRowOnTheAttackersSide) {
+  auto* area = Instantiate<Map_Tip_Attack>("Prefabs/BattleScene/Field/AttackSweep");
+  area->initialization();
+  Node& mask = *area->GetNode()->FindDeep("Mask");
+  for (const auto [mix, max, isEnemy, cells, first] : {std::tuple{3, 9, false, 5, 3},
+                                                       {8, 9, false, 0, 0},
+                                                       {-2, -1, false, 1, 0},
+                                                       {-2, -1, true, 0, 0},
+                                                       {8, 9, true, 1, 7}}) {
+    area->GetNode()->SetLocalPosition({0, 0, 0});
+    mask.SetLocalScale({0, 1, 1});
+    area->ShowAttackArea(mix, max, isEnemy);
+    EXPECT_EQ(mask.LocalScale().x, cells) << mix << " " << max << " " << isEnemy;
+    if (cells > 0) EXPECT_FLOAT_EQ(area->GetNode()->LocalPosition().x, field::CellNearEdge(first)) << mix << isEnemy;
+  }
+}
+
 // The view as a 16:9 screen frames it: 6.57 either side of its middle, the selected unit anchored 1.64 left of it. A
 // range fits while its last cell's middle does; past that the whole row shows. Otherwise the root comes to the anchor
 // when asked, or when it stands left of the view, and the view stays put else.
