@@ -207,6 +207,14 @@ class Server::Service : public Endpoint {
     return answers.recent.back().reply;
   }
 
+  bool RepeatsAnswered(const std::string& path, const std::string& formText) const {
+    const Request request(formText);
+    const auto answers = lastAnswers_.find(TryParseInt(request.TextOr("uid")).value_or(kNobody));
+    return answers != lastAnswers_.end() && answers->second.session == request.TextOr("session") &&
+           std::ranges::find(answers->second.recent, path + formText, &LastAnswer::request) !=
+               answers->second.recent.end();
+  }
+
   // Before a session, devices are told apart by their code where the form has one, and requests by their subkey,
   // so that a device that repeats its sign-in after another device's gets its own answer again.
   std::string OpenAnswer(const Modules::Route& route, Request& request, const std::string& text) {
@@ -231,7 +239,12 @@ class Server::Service : public Endpoint {
                                                     Crypto::HexDecode(settings.Text("requestIv")));
     log.back().data = data;
     log.back().form = Request(formText).Form();
-    WireReply reply = ActOrFail(request.path, formText, NextFault(request.path));
+    std::string fault = NextFault(request.path);
+    // A refusal's code says that nothing was acted on, but the repeat of a request acted on is answered from memory
+    // before anything could refuse it: the fault waits for a request of its own.
+    if (fault.starts_with("code ") && RepeatsAnswered(request.path, formText))
+      faults.push_front(std::exchange(fault, ""));
+    WireReply reply = ActOrFail(request.path, formText, fault);
     SpoilReply(request.path, reply.body);
     if (request.cookie != kCookie) reply.headers.emplace_back("Set-Cookie", kCookie);
     return reply;
