@@ -89,11 +89,22 @@ void PlayerList_Single_Avatar::ChangeSkillMode(float waitTime, bool isSkill, boo
   ChangeAnim.Insert(at, Tween::Fade(NameBox, 1, AnimSpeed)).Insert(at, Tween::AnchorPosX(NameBox, home.x, AnimSpeed));
 }
 
-void PlayerList_Single_CP::Bind(Binder& bind) { BIND(bind, Group, BackGround_Chang, BackGround_Duan); }
+void PlayerList_Single_CP::Bind(Binder& bind) { BIND(bind, Group, BackGround_Chang, BackGround_Duan, LineEffect); }
+
+void PlayerList_Single_CP::initialization() {
+  LineEffect->SetAlpha(0);
+  LineEffect->GetNode()->SetAnchoredPosition({0, 0});
+  LineAnim = Tween::Sequence(this)
+                 .Insert(0, Tween::AnchorPosY(LineEffect, -165, 2))
+                 .Insert(0, Tween::Fade(LineEffect, 1, 0.5f))
+                 .Loops(-1)
+                 .Pause();
+}
 
 void PlayerList_Single_CP::ChangeStatus(bool isSkill, bool isAnim) {
   if (isAnim && isSkill == isKuanGao) return;
   isKuanGao = isSkill;
+  isSkill ? LineAnim.Pause() : LineAnim.Play();
   const auto& coming = isSkill ? BackGround_Duan : BackGround_Chang;
   const auto& going = isSkill ? BackGround_Chang : BackGround_Duan;
   coming->SetVisible(true);
@@ -128,6 +139,7 @@ void PlayerList_Single::initialization() {
   MyCanvasGroup->interactable = false;
   MyCanvasGroup->SetAlpha(0);
   SetVisible(false);
+  MyCpInfo->initialization();
   const std::vector<Piece*> dolls = hud::FieldedDolls();
   for (size_t slot = 0; slot < CardList.size(); ++slot) {
     CardList[slot]->CreateCard(slot < dolls.size() ? dolls[slot] : nullptr);

@@ -47,6 +47,7 @@ class PlayerList_Single_Avatar : public Component {
 // The team's MP: long while the unit has no skill, short once it has one.
 class PlayerList_Single_CP : public Component {
  public:
+  void initialization();
   void ShowCPStatus(float waitTime, bool isSkill, float useTime);
   void ChangeStatus(bool isSkill, bool isAnim);
   void HidePlane(float useTime);
@@ -55,8 +56,9 @@ class PlayerList_Single_CP : public Component {
   void Bind(Binder& bind) override;
 
   Ref<CanvasGroup> Group, BackGround_Chang, BackGround_Duan;
+  Ref<Image> LineEffect;
   bool isKuanGao = false;
-  Tween ChangeAnim, fade_;
+  Tween LineAnim, ChangeAnim, fade_;
 };
 
 // A line that runs down its parent again and again.

@@ -379,6 +379,32 @@ TEST_F(HudTest, TheDetailsFadeTheStripOutOverHalfASecond) {
   }
 }
 
+// The MP panel's scan line waits, clear and at the top, until the panel first stands long; then it runs down and
+// lights up, again and again, and stops where it is when a skill makes the panel short.
+TEST_F(HudTest, TheMPPanelsScanLineRunsOnlyWhileThePanelIsLong) {
+  auto* panel = Instantiate<PlayerList_Single>("Prefabs/BattleScene/Hud/SingleList");
+  auto* mp = panel->GetNode()->FindDeep("MyCpInfo")->Get<PlayerList_Single_CP>();
+  const Node& line = *panel->GetNode()->FindDeep("LineEffect");
+  const auto alpha = [&] { return line.Get<Image>()->GetColor().a; };
+  mp->initialization();
+  StepFor(0.5f);
+  EXPECT_EQ(line.AnchoredPosition().y, 0);
+  EXPECT_EQ(alpha(), 0);
+  mp->ChangeStatus(false, false);
+  StepFor(0.5f);
+  EXPECT_NEAR(alpha(), 1, 0.05);
+  const float quarter = line.AnchoredPosition().y;
+  EXPECT_LT(quarter, -20);
+  StepFor(1.75f);  // an eighth of the way down the second run
+  EXPECT_LT(line.AnchoredPosition().y, 0);
+  EXPECT_GT(line.AnchoredPosition().y, quarter);
+  EXPECT_LT(alpha(), 0.9f);
+  mp->ChangeStatus(true, true);
+  const float stopped = line.AnchoredPosition().y;
+  StepFor(0.5f);
+  EXPECT_EQ(line.AnchoredPosition().y, stopped);
+}
+
 // The chosen card swaps its background and frame for their selected faces and plays its rising glow; the others show
 // their normal faces, and a fallen unit's card its empty background.
 TEST_F(HudTest, TheChosenStripCardSwapsItsFacesAndGlows) {
