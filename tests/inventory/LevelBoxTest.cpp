@@ -14,12 +14,11 @@ namespace velkars {
 namespace {
 
 // The whole game at its login scene, with the level-80 box open for a doll already past its target.
-class LevelBox : public NetworkTest {
+class LevelBox : public AtLogin {
  protected:
-  LevelBox() { StartGameAtStandIn(); }
-
   void SetUp() override {
-    ASSERT_TRUE(SettledAtLogin());
+    AtLogin::SetUp();
+    if (HasFatalFailure()) return;
     Hooks().InterceptQueued = [this](const Notification& note) { return sent.push_back(note), true; };
     if (CampaignEvent* stage = Model().CampaignData()->GetEvent(KsPopUseQuickLvBoxCtrl::kUnlockStage))
       stage->State = CampaignEvent::kCleared;

@@ -7,12 +7,8 @@ namespace velkars {
 namespace {
 
 // The whole game settled at its login scene, where the notice of unknown dolls is told.
-class UnknownDollsNotice : public NetworkTest {
+class UnknownDollsNotice : public AtLogin {
  protected:
-  UnknownDollsNotice() { StartGameAtStandIn(); }
-
-  void SetUp() override { ASSERT_TRUE(SettledAtLogin()); }
-
   static GeneralPopwinController& Message() { return *GameManager::Instance->GeneralPopwin; }
   static std::string Shown() { return Message().GetNode()->FindDeep("Content")->Require<Text>()->GetText(); }
 

@@ -63,14 +63,21 @@ class NetworkTest : public EngineTest {
   Object holder;
 };
 
+// The whole game signed in at a stand-in of its own and settled at its login scene.
+class AtLogin : public NetworkTest {
+ protected:
+  AtLogin() { StartGameAtStandIn(); }
+
+  void SetUp() override { ASSERT_TRUE(SettledAtLogin()); }
+};
+
 // The whole game settled at its login scene with every queued request kept back, so that a reply sent by hand lands
 // away from the scene that asked for it.
-class AwayAtLogin : public NetworkTest {
+class AwayAtLogin : public AtLogin {
  protected:
-  AwayAtLogin() { StartGameAtStandIn(); }
-
   void SetUp() override {
-    ASSERT_TRUE(SettledAtLogin());
+    AtLogin::SetUp();
+    if (HasFatalFailure()) return;
     Hooks().InterceptQueued = [](const Notification&) { return true; };
   }
 
