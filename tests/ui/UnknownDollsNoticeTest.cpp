@@ -36,23 +36,25 @@ TEST_F(UnknownDollsNotice, ASecondTellingOfTheSameDollsJoinsTheNoticeShown) {
   EXPECT_EQ(done.back(), "later");
 }
 
-// A notice that another message took the place of is lost with its actions, so the next telling is shown afresh
-// rather than joining it; other dolls are a notice of their own too.
-TEST_F(UnknownDollsNotice, ANoticeThatWasReplacedOrNamesOtherDollsIsNotJoined) {
+// A message asked for while the notice shows waits for it, so what waits on the notice is not lost; a telling of other
+// dolls, or of the same in another order, joins it, and the player is told once.
+TEST_F(UnknownDollsNotice, ALaterMessageWaitsForTheNoticeAndAnyTellingJoinsIt) {
   ExpectLoggedError("the reply names the unknown doll DOL9999");
   ExpectLoggedError("the reply names the unknown doll DOL9998");
   std::vector<std::string> done;
-  TellUnknownDolls({"DOL9999"}, [&] { done.push_back("lost"); });
+  TellUnknownDolls({"DOL9999"}, [&] { done.push_back("purchase"); });
   ShowMessage("", "other", [&] { done.push_back("other"); });
-  TellUnknownDolls({"DOL9999"}, [&] { done.push_back("told again"); });
+  TellUnknownDolls({"DOL9998", "DOL9999"}, [&] { done.push_back("rewards"); });
+  TellUnknownDolls({"DOL9999", "DOL9998"}, [&] { done.push_back("reveal"); });
   EXPECT_EQ(Shown(), CodeText("K008"));
   Close();
-  EXPECT_EQ(done, std::vector<std::string>{"told again"});
+  EXPECT_EQ(done, (std::vector<std::string>{"purchase", "rewards", "reveal"}));
 
-  TellUnknownDolls({"DOL9999"}, [&] { done.push_back("first"); });
-  TellUnknownDolls({"DOL9998"}, [&] { done.push_back("second"); });
+  RunUntil([] { return Message().IsOpen(); }, 2);
+  EXPECT_EQ(Shown(), "other");
   Close();
-  EXPECT_EQ(done.back(), "second");
+  EXPECT_EQ(done.back(), "other");
+  EXPECT_FALSE(Message().IsOpen());
 }
 
 }  // namespace

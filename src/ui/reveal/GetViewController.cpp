@@ -5,6 +5,7 @@
 #include "app/Shortcuts.h"
 #include "app/UnitLabels.h"
 #include "app/audio/CVManager.h"
+#include "app/popup/GeneralPopups.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/core/Files.h"
 #include "engine/render/Renderer.h"
@@ -26,8 +27,7 @@ std::string Highlighted(const std::string& text) {
 
 namespace {
 
-// The notice of unknown dolls that is showing or waiting for its turn. It lives as long as the message popup keeps its
-// close action, so a notice that another message took the place of is no longer joined.
+// The notice of unknown dolls that is showing or waiting for its turn: the dolls it has told of, and what waits on it.
 struct UnknownDollsNotice {
   std::vector<std::string> dollIds;
   std::vector<std::function<void()>> then;
@@ -41,19 +41,24 @@ std::weak_ptr<UnknownDollsNotice>& ShownNotice() {
 }  // namespace
 
 void TellUnknownDolls(const std::vector<std::string>& dollIds, std::function<void()> then) {
-  // A purchase tells of its doll and then hands the same settlement to the reward popup, which would tell again and
-  // take the place of the first notice: the second telling joins the first, and both go on, in order, when it closes.
-  if (const auto shown = ShownNotice().lock(); shown && shown->dollIds == dollIds) {
-    if (then) shown->then.push_back(std::move(then));
-    return;
+  // A purchase tells of its doll and then hands the same settlement to the reward popup, which tells again: a telling
+  // while a notice shows or waits joins it, whichever dolls it names, and each goes on, in order, when it closes.
+  std::shared_ptr<UnknownDollsNotice> notice = ShownNotice().lock();
+  const bool isShown = notice != nullptr;
+  if (!isShown) ShownNotice() = notice = std::make_shared<UnknownDollsNotice>();
+  for (const std::string& dollId : dollIds) {
+    if (std::ranges::find(notice->dollIds, dollId) != notice->dollIds.end()) continue;
+    Log::Error("the reply names the unknown doll {}", dollId);
+    notice->dollIds.push_back(dollId);
   }
-  for (const std::string& dollId : dollIds) Log::Error("the reply names the unknown doll {}", dollId);
-  auto notice = std::make_shared<UnknownDollsNotice>(UnknownDollsNotice{.dollIds = dollIds, .then = {}});
   if (then) notice->then.push_back(std::move(then));
-  ShownNotice() = notice;
-  ShowMessage(CodeText("K008"), CodeText("K008"), [notice] {
-    ShownNotice().reset();
-    for (const auto& action : std::exchange(notice->then, {})) action();
+  if (isShown) return;
+  // No later message takes its place, which would drop what waits on it: that one waits for the notice to close.
+  GeneralDialog::ShowFailure([notice] {
+    ShowMessage(CodeText("K008"), CodeText("K008"), [notice] {
+      ShownNotice().reset();
+      for (const auto& action : std::exchange(notice->then, {})) action();
+    });
   });
 }
 
