@@ -79,11 +79,16 @@ void StoreSceneController::OnShopList(const ShopList& goods,
 }
 
 void StoreSceneController::ShowAim() {
-  if (aim_.entrance == 0) return;
   auto* main = FindMainView();
-  if (main && main->IsActiveAndEnabled()) {
-    return main->ShopMainViewLeftCtrl->ChangeStore(aim_.entrance, aim_.page, aim_.goodId, false);
+  const bool isMainShown = main && main->IsActiveAndEnabled();
+  if (aim_.entrance == 0) {
+    if (!isMainShown) return;
+    // No page turns the store to its front page, as a store opened so shows it: the way back then leaves the store.
+    main->OnPanelClose();
+    PanelManager::Instance().ClearStack(SceneName);
+    return LoadPanel("ShopTopView", {aim_.entrance, aim_.page, aim_.goodId});
   }
+  if (isMainShown) return main->ShopMainViewLeftCtrl->ChangeStore(aim_.entrance, aim_.page, aim_.goodId, false);
   LoadPanel("ShopMainView", {aim_.entrance, aim_.page, aim_.goodId});
 }
 

@@ -45,7 +45,8 @@ class StoreSceneController : public SceneRoot {
   // Every "ChangeStoreScene" states the aim whole, so an opening left by a back tap leaves nothing for the next; each
   // goods list of the visit reads it.
   static void Aim(StoreAim aim) { aim_ = std::move(aim); }
-  // A way to the store taken from within it: the store shown turns to the entrance and page of the aim.
+  // A way to the store taken from within it: the store shown turns to the entrance and page of the aim, or with none
+  // to its front page.
   void ShowAim();
 
   void InitializeScene() override;
