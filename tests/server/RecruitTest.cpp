@@ -120,6 +120,60 @@ TEST_F(RecruitTest, ConstructionRunsItsCourse) {
   EXPECT_EQ(CodeOf("actor/construction", "i=&e=5,50,50,50,50,50,50,50&ci=1&st=0"), "901");
 }
 
+// The older form of a start, which sends no start time, pays a blueprint's gold or the sum of four amounts, and its
+// reply words the slot as that form reads it; the collect names the doll, and her arms only when she is new.
+TEST_F(RecruitTest, TheOlderConstructionFormIsPaidInGoldAndItsCollectNamesTheDoll) {
+  SignIn(AccountKind::Veteran);
+  int gold = 0, blueprints = 0;
+  WithAccount([&](Account& account) {
+    gold = account.Amount(kGold);
+    blueprints = account.ItemCount("IM2001");
+  });
+  ASSERT_GT(blueprints, 0);
+  const Json site = Ask("actor/construction", "i=IM2001&ci=1");
+  ASSERT_EQ(site.Text("code"), "1");
+  EXPECT_EQ(site["userconstruction"].Text("constructionid"), "1");
+  EXPECT_EQ(site["userconstruction"].Text("state"), "2");
+  EXPECT_EQ(site["userconstruction"].Text("itemid"), "IM2001");
+  WithAccount([&](Account& account) {
+    EXPECT_EQ(account.Amount(kGold), gold - 500);
+    EXPECT_EQ(account.ItemCount("IM2001"), blueprints - 1);
+    account.TakeItem("IM2001", blueprints - 1);
+  });
+  EXPECT_EQ(CodeOf("actor/construction", "i=IM2001&ci=1"), "904");
+
+  const Json ready = Ask("actor/constructionOver", "ci=3");
+  ASSERT_EQ(ready.Text("code"), "1");
+  EXPECT_EQ(ready["userchar"].Text("charid"), "DOL2008");
+  EXPECT_TRUE(ready["userarms"].IsObject());
+  EXPECT_EQ(CodeOf("actor/construction", "i=IM2001&ci=3"), "903");
+  EXPECT_EQ(CodeOf("actor/construction", "e=20,30,40&ci=3"), "901");
+  const Json amounts = Ask("actor/construction", "e=20,30,40,50&ci=3");
+  ASSERT_EQ(amounts.Text("code"), "1");
+  EXPECT_EQ(amounts["userconstruction"].Text("expectiond"), "50");
+  WithAccount([&](Account& account) { EXPECT_EQ(account.Amount(kGold), gold - 640); });
+
+  // A doll already held is exchanged, and her arms are not named.
+  WithAccount([&](Account& account) { account["constructions"]["3"]["charid"] = "DOL1001"; });
+  Ask("actor/constructionFast", "ci=3");
+  const Json again = Ask("actor/constructionOver", "ci=3");
+  EXPECT_EQ(again["userchar"].Text("charid"), "DOL1001");
+  EXPECT_EQ(again.Text("userarms"), "");
+}
+
+// Every account holds its academy's first dolls from the start: the academy may be taken again, and the reply holds
+// the roster, led by its first doll.
+TEST_F(RecruitTest, TheAcademyHeldMayBeTakenAgain) {
+  const Json login = SignIn(AccountKind::Veteran);
+  const Json reply = Ask("logi/initAcademy", "a=1");
+  ASSERT_EQ(reply.Text("code"), "1");
+  EXPECT_EQ(reply["userchars"].size(), login["userchars"].size());
+  EXPECT_EQ(reply["userarmss"].size(), login["userarmss"].size());
+  EXPECT_EQ(LogIn()["userresources"].Text("charid"), reply["userchars"][size_t{0}].Text("charid"));
+  EXPECT_EQ(CodeOf("logi/initAcademy", "a=2"), "904");
+  EXPECT_EQ(CodeOf("logi/initAcademy", "a=X"), "902");
+}
+
 // A box's goal prize opens the next box.
 TEST_F(RecruitTest, BoxGoalOpensTheNextBox) {
   SignIn(AccountKind::Veteran);

@@ -54,10 +54,59 @@ std::string Built(const std::vector<int>& values) {
   return dolls.at(static_cast<size_t>(Dice().Range(0, static_cast<int>(dolls.size()))));
 }
 
+void Begin(Json& slot, const std::vector<int>& values) {
+  slot["readybegintime"] = std::to_string(Now());
+  slot["readyendtime"] = std::to_string(Now() + Config().Long("constructionTime") * 1000);
+  slot["state"] = kBuilding;
+  slot["charid"] = Built(values);
+}
+
+// The older form of a start, which names no start time: a blueprint ("i"), which builds as the richest recipe does, or
+// four amounts ("e"), each standing for both values of its point. Either is paid in gold, and the reply words the slot
+// as that form reads it.
+Json SiteStart(Request& request, Account& account, Json& slot) {
+  const std::string blueprint = request.TextOr("i");
+  std::vector<int> amounts;
+  int cost = 0;
+  if (!blueprint.empty()) {
+    const Json& item = ItemInfo(blueprint);
+    Require(item.IntOr("bluePrintType") == 1, kBadRequest);
+    Require(account.ItemCount(blueprint) > 0, kNotEnough);
+    amounts.assign(4, Config().Int("maxExpectionValue"));
+    cost = item.Int("constructionGoldCost");
+  } else {
+    amounts = request.Ints("e");
+    Require(amounts.size() == 4, kBadRequest);
+    for (const int amount : amounts) {
+      Require(amount >= Config().Int("minExpectionValue") && amount <= Config().Int("maxExpectionValue"), kBadRequest);
+      cost += amount;
+    }
+  }
+  Require(account.Amount(kGold) >= cost, kNotEnough);
+  if (!blueprint.empty()) account.TakeItem(blueprint, 1);
+  account.Pay(kGold, cost);
+  std::vector<int> values;
+  for (const int amount : amounts) values.insert(values.end(), {amount, amount});
+  slot["expections"] = Join(values, ",");
+  slot["itemid"] = blueprint;
+  Begin(slot, values);
+  const int64_t seconds = Config().Long("constructionTime");
+  return Json::Object({{"userconstruction", Json::Object({{"constructionid", slot["constructionid"]},
+                                                          {"state", kBuilding},
+                                                          {"readyendsecond", seconds},
+                                                          {"constructionsecond", seconds},
+                                                          {"itemid", blueprint},
+                                                          {"expectiona", amounts[0]},
+                                                          {"expectionb", amounts[1]},
+                                                          {"expectionc", amounts[2]},
+                                                          {"expectiond", amounts[3]}})}});
+}
+
 Json ConstructionStart(Request& request) {
   Account& account = request.Player();
   Json& slot = Slot(account, request.Int("ci"));
   Require(slot.Int("state") == kIdle, kNotAllowed);
+  if (!request.Has("st")) return SiteStart(request, account, slot);
   const std::vector<int> values = request.Ints("e");
   Require(values.size() == 8, kBadRequest);
   int total = 0;
@@ -69,10 +118,7 @@ Json ConstructionStart(Request& request) {
   Require(account.Amount(kOil) >= cost, "103");
   account.Pay(kOil, cost);
   slot["expections"] = request.Text("e");
-  slot["readybegintime"] = std::to_string(Now());
-  slot["readyendtime"] = std::to_string(Now() + Config().Long("constructionTime") * 1000);
-  slot["state"] = kBuilding;
-  slot["charid"] = Built(values);
+  Begin(slot, values);
   return Json::Object({{"cost", cost}, {"itemCost", ""}, {"userConstruction", Public(slot)}});
 }
 
@@ -99,7 +145,12 @@ Json ConstructionCollect(Request& request) {
   Reward reward(account);
   reward.Doll(slot.Text("charid"));
   slot = IdleSlot(id);
-  return Json::Object({{"settlement", reward.Settlement()}, {"userConstruction", slot}});
+  // The older form of the collect reads the doll herself, and her arms only when she is new ("" otherwise).
+  const Json& gained = reward.GainedDolls()[0];
+  return Json::Object({{"settlement", reward.Settlement()},
+                       {"userConstruction", slot},
+                       {"userchar", gained["userChar"]},
+                       {"userarms", gained["userArms"]}});
 }
 
 // A veteran has one slot free, one building and one ready; the fourth opens later.

@@ -60,6 +60,16 @@ Json SetLeader(Request& request) {
   return {};
 }
 
+// Every account is given its academy's first dolls as it is made, so the academy that it holds may only be taken again.
+// As for a first choice, the first of the dolls leads, and the reply holds the whole roster, as the login's does.
+Json InitAcademy(Request& request) {
+  Account& account = request.Player();
+  Require(FindRow("AcademySet", "academyid", request.Text("a")), kUnknownId);
+  Require(account.Profile().Text("academyid") == request.Text("a"), kNotAllowed);
+  account.Profile()["charid"] = account.Dolls().Members().EntryAt(0).first;
+  return Json::Object({{"userchars", Rows(account.Dolls())}, {"userarmss", Rows(account.AllArms())}});
+}
+
 Json SetGroup(Request& request) {
   Account& account = request.Player();
   const std::vector<std::string> slots = request.List("cis"), weights = request.List("w");
@@ -120,6 +130,7 @@ const Module kDolls = ModuleBuilder("dolls", -10)
                           .OnRefresh(AddToRefresh)
                           .OnSnapshot(DollsAddToSnapshot)
                           .Route("VelkarsServer/logi/updateDoll", SetLeader)
+                          .Route("VelkarsServer/logi/initAcademy", InitAcademy)
                           .Route("VelkarsServer/secretaryGroup/setSecretaryGroup", SetGroup)
                           .Route("VelkarsServer/secretaryGroup/randomSkin", SetRandomSkins);
 
