@@ -571,7 +571,7 @@ void RoguelikeSelectMap_LevelInfo::ShowInfo() {
   const auto addCard = [this](const std::string& itemId, bool firstPass) {
     Node* card = Instantiate("Prefabs/RoguelikeScene/RoguelikeSelectMap_RewardItem", RewardRoot.Get());
     card->Find("Box")->Require<ItemSmallBox>()->SetItemData(itemId);
-    card->Find("Box")->Require<ItemSmallBox>()->SetCountString("");
+    card->Find("Box")->Require<ItemSmallBox>()->SetCount(0);
     card->Find("Box")->Require<ItemSmallBox>()->DescribeOnTap();
     card->Find("ImageAppraise")->SetActive(firstPass);
     ItemList.push_back(card);
