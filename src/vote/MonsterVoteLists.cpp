@@ -56,7 +56,12 @@ void MonsterVoteDollRankPop::Bind(Binder& bind) {
 }
 
 void MonsterVoteDollRankPop::Open() {
-  for (int k = 0; k < std::ssize(TrfBtnSelected); ++k) TrfBtnSelected[k]->SetActive(k == 0);
+  // A tab names a front only while the vote has that many; past them it would open onto an empty list.
+  const auto groups = std::ssize(BaseDataLibrary::Instance().VoteGroupDataList);
+  for (int k = 0; k < std::ssize(TrfBtnSelected); ++k) {
+    TrfBtnSelected[k]->SetActive(k == 0);
+    if (Node* tab = TrfBtnSelected[k]->Parent()) tab->SetActive(k == 0 || k < groups);
+  }
   UpdateShow();
   Show();
 }
