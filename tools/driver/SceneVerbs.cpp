@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/Error.h"
 #include "engine/core/Math.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "tools/driver/Driver.h"
 
 namespace velkars {
@@ -104,6 +107,47 @@ void ExpectWithin(const DriverLine& line) {
   if (!Driver::WaitUntil(within)) Fail("{}", fault);
 }
 
+// The screen height of the middle of a text's first line, or none while it shows no line.
+std::optional<float> FirstLineMiddle(const Node& node) {
+  Text* text = node.Get<Text>();
+  if (!text || text->GetText().empty()) return std::nullopt;
+  const auto& lines = text->GetLayout().Lines();
+  if (lines.empty()) return std::nullopt;
+  const Rect line = lines.front().rect;
+  return (Canvas::LocalToScreen(node, line.Min()).y + Canvas::LocalToScreen(node, line.Max()).y) / 2;
+}
+
+// expect level A B: the first line of every shown text of the first name stands level with the first line of a shown
+// text of the second, as a count beside the title it belongs to: their middles lie within a pixel and a half.
+void ExpectLevel(const DriverLine& line) {
+  std::string fault;
+  const auto level = [&] {
+    const auto firsts = ShownNamed(line.Word(0)), seconds = ShownNamed(line.Word(1));
+    fault = firsts.empty() || seconds.empty() ? "no node of each name is shown" : "";
+    constexpr float kSlack = 1.5f;  // of a pixel: sizes that differ round their middles apart
+    for (const Node* first : firsts) {
+      if (!fault.empty()) break;
+      const std::optional<float> middle = FirstLineMiddle(*first);
+      if (!middle) {
+        fault = first->Path() + " shows no line of text";
+        break;
+      }
+      std::optional<float> nearest;
+      for (const Node* second : seconds) {
+        const std::optional<float> other = second != first ? FirstLineMiddle(*second) : std::nullopt;
+        if (other && (!nearest || std::abs(*other - *middle) < std::abs(*nearest - *middle))) nearest = other;
+      }
+      if (!nearest)
+        fault = "no other text named " + std::string(line.Word(1)) + " shows a line";
+      else if (std::abs(*nearest - *middle) > kSlack)
+        fault = fmt::format("the first line of {} stands at {:.1f}, and the nearest of {} at {:.1f}", first->Path(),
+                            *middle, line.Word(1), *nearest);
+    }
+    return fault.empty();
+  };
+  if (!Driver::WaitUntil(level)) Fail("{}", fault);
+}
+
 // How many pixels of a screen's box differ between two pictures of it. Their rows run down from the top; the box counts
 // up from the foot.
 std::pair<int, int> PixelsThatDiffer(const Texture& one, const Texture& other, const Rect& box) {
@@ -171,6 +215,7 @@ bool Register() {
   Driver::AddVerb("expect whole", ExpectWhole);
   Driver::AddVerb("expect apart", ExpectApart);
   Driver::AddVerb("expect within", ExpectWithin);
+  Driver::AddVerb("expect level", ExpectLevel);
   Driver::AddVerb("expect covered", ExpectCovered);
   Driver::AddVerb("tree", Tree);
   return Driver::AddVerb("open", Open);
