@@ -97,6 +97,11 @@ void ScrollView::OnDisable() {
   StopMovement();
 }
 
+bool ScrollView::Fits(int axis) const {
+  const auto* element = GetNode()->Get<LayoutElement>();
+  return content && element && element->fit[axis];
+}
+
 Rect ScrollView::ViewRect() const { return content->Parent()->LocalRect(); }
 
 // Content smaller than the view counts as grown to it, away from its pivot.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Slider.h"
 
@@ -9,8 +10,9 @@ namespace velkars {
 
 enum class ScrollMovement { Elastic, Clamped, Unrestricted };
 
-// Moves its content, by default its first child, by drag, glide and wheel.
-class ScrollView : public Component, public DragHandler {
+// Moves its content, by default its first child, by drag, glide and wheel. With `fit` on an axis it is as long as
+// its content there, up to its `max-size`, so that a short list leaves no empty room and a long one scrolls.
+class ScrollView : public Component, public DragHandler, public LayoutContent {
  public:
   Signal<Vec2> Changed;  // The normalised position.
 
@@ -26,6 +28,10 @@ class ScrollView : public Component, public DragHandler {
   bool IsDragging() const { return dragging_; }
   // Anchors the content where scrolling starts. Templates do this themselves.
   virtual void PrepareContent();
+
+  float PreferredWidth() override { return Fits(0) ? Layout::Wanted(*content, 0) : 0; }
+  float PreferredHeightAt(float width) override { return Fits(1) ? Layout::Wanted(*content, 1, width) : 0; }
+  bool Measures(const Node& child) const override { return (Fits(0) || Fits(1)) && &child == content.Get(); }
 
   bool FollowsDirection(Vec2 direction) const override;
   void OnDragPress(PointerEvent&) override { StopMovement(); }
@@ -68,6 +74,7 @@ class ScrollView : public Component, public DragHandler {
   void OnDisable() override;
 
  private:
+  bool Fits(int axis) const;
   Rect ViewRect() const;
   Rect ContentRect() const;
   Vec2 Correction(Vec2 shift) const;

@@ -403,6 +403,31 @@ TEST_F(UiTest, AClampedScrollKeepsContentWhereItWasPlacedOnShowing) {
   EXPECT_NEAR(content.AnchoredPosition().y, 700, 0.01);
 }
 
+// A fitting view is as tall as its content up to its cap, and what holds it follows; past the cap the content scrolls.
+TEST_F(UiTest, AFittingScrollFollowsItsContentUpToItsCap) {
+  Show(R"(<Column id="Panel" width="300" padding="12"><Scroll id="S" fit="height" max-size="0 172">
+    <Column id="C" gap="8"/></Scroll></Column>)");
+  Node& content = *root->FindDeep("C");
+  const auto heightWith = [&](int rows) {
+    content.DestroyChildren();
+    for (int i = 0; i < rows; ++i) Node::Create("Row", &content)->SetHeight(68);
+    Step();
+    return Box("Panel").height;
+  };
+  EXPECT_EQ(heightWith(1), 68 + 24);
+  EXPECT_EQ(heightWith(2), 144 + 24);
+  EXPECT_EQ(heightWith(3), 172 + 24);
+  EXPECT_EQ(Box("S").height, 172);
+  Drag(Box("S").Center(), {0, 30});
+  EXPECT_GT(The<ScrollView>("S")->VerticalPosition(), 0);
+  EXPECT_LT(The<ScrollView>("S")->VerticalPosition(), 1);
+  EXPECT_EQ(heightWith(1), 68 + 24);
+  StepFor(2);
+  const auto revision = Node::Revision();
+  Step(3);
+  EXPECT_EQ(Node::Revision(), revision);
+}
+
 TEST_F(UiTest, ListRecyclesItemsOfVaryingHeight) {
   Show(R"(<List id="L" size="300 200"><Text height="40"/></List>)");
   auto* list = The<RecyclingList>("L");
