@@ -274,12 +274,15 @@ Rect UnmaskedScreen(const Node& node) {
   return seen;
 }
 
-float CoveredArea(const Rect& box, const std::vector<Rect>& taken) {
-  float area = 0;
+// Each rect counts by the share of it that the box covers: a big card with its top covered stays readable and can
+// still be tapped, a small button half covered does not.
+float CoveredShare(const Rect& box, const std::vector<Rect>& taken) {
+  float share = 0;
   for (const Rect& rect : taken) {
-    if (const Rect both = box.Intersection(rect); !both.IsEmpty()) area += both.width * both.height;
+    if (const Rect both = box.Intersection(rect); !both.IsEmpty())
+      share += both.width * both.height / std::max(rect.width * rect.height, 1.0f);
   }
-  return area;
+  return share;
 }
 
 }  // namespace
@@ -344,7 +347,7 @@ Vec2 Canvas::ClearSpot(const Rect& box, float room, const std::vector<Rect>& tak
   };
   struct Spot {
     Vec2 shift;
-    float cost, covered, crossed;  // The area of what is taken, and of frames, within the box's room.
+    float cost, covered, crossed;  // The shares of what is taken, and of frames, within the box's room.
     bool bare, inFrames;           // The box alone covers nothing taken; it crosses no frame.
   };
   std::vector<Spot> spots;
@@ -369,7 +372,7 @@ Vec2 Canvas::ClearSpot(const Rect& box, float room, const std::vector<Rect>& tak
       const auto clear = [&spot](const std::vector<Rect>& rects) {
         return std::ranges::none_of(rects, [&](const Rect& rect) { return spot.Overlaps(rect); });
       };
-      spots.push_back({shift, std::hypot(2 * x, y), CoveredArea(spotRoom, row), CoveredArea(spotRoom, rowFrames),
+      spots.push_back({shift, std::hypot(2 * x, y), CoveredShare(spotRoom, row), CoveredShare(spotRoom, rowFrames),
                        clear(row), clear(rowFrames)});
     }
   }

@@ -63,8 +63,9 @@ class Canvas : public Component, public Drawable {
   // The shift that brings `box` to the nearest spot on the screen where, with `room` round it, it covers none of
   // `taken` and crosses none of `frames` (a window's edges); else the nearest where the box alone does neither; else,
   // of those where it crosses no frame, where with its room it covers the least of `taken`; else where it covers the
-  // least of both. Spots lie a whole number of steps apart each way; a step aside counts as two up or down, so a box
-  // leaves the middle only where that saves twice the way, and on a tie the lower spot wins, then the one on the left.
+  // least of both, each rect counting by the share of it covered. Spots lie a whole number of steps apart each way; a
+  // step aside counts as two up or down, so a box leaves the middle only where that saves twice the way, and on a tie
+  // the lower spot wins, then the one on the left.
   static Vec2 ClearSpot(const Rect& box, float room, const std::vector<Rect>& taken, const std::vector<Rect>& frames,
                         float step);
   static float OpacityOf(const Node& node);

@@ -276,6 +276,10 @@ TEST_F(UiTest, AClearSpotIsTheNearestWhereNothingIsCovered) {
       {"a gap that holds only the box: it fills it", {{0, 0, 1280, 300}, {0, 350, 1280, 370}}, {}, {0, -272}},
       {"no gap that holds it: where the least is covered", rows, {}, {0, -272}},
       {"and there, not across a window's side", rows, {{600, 0, 1, 720}}, {64, -272}},
+      {"a card's top rather than a little of a row of buttons, which would hide more of them",
+       {{0, 630, 1280, 90}, {0, 560, 1280, 56}, {0, 0, 1280, 550}},
+       {},
+       {0, -72}},
   };
   for (const Case& each : cases)
     EXPECT_EQ(Canvas::ClearSpot(box, 12, each.taken, each.frames, 8), each.shift) << each.what;
