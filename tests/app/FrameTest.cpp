@@ -14,6 +14,7 @@
 #include "engine/media/Sound.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -161,6 +162,33 @@ TEST_F(Frame, ANewToastShowsOnceTheOlderHaveMovedOutOfItsPlace) {
   stepTo(3.05);
   ASSERT_EQ(seen().size(), 1u);
   EXPECT_EQ(seen().front().second, 1);
+}
+
+// A window opens under a toast and shows its name only as its content fades in, after the toast has found a place:
+// the toast finds its place again, clear of the name.
+TEST_F(Frame, AToastMovesClearOfWhatFadesInInAWindowUnderIt) {
+  GeneralTipPopWinController& toasts = *Game().GeneralTipPopWin;
+  for (Node* scene : Scenes::AllRoots()) {
+    if (scene != toasts.GetNode()->Root()) scene->SetActive(false);
+  }
+  toasts.Show("bought");
+  StepFor(0.2f);
+  Node* window = Build(R"(<Canvas order="300"><Popup size="1200 680" dim="0">
+    <Node id="Body" anchor="fill" alpha="0"><Text id="Name" anchor="top-fill" inset="28 80 28 0" wrap="true"
+      text="あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをんアイウエオカキクケコ"/>
+    </Node></Popup></Canvas>)");
+  const Rect name = Canvas::ScreenRect(*window->FindDeep("Name"));
+  const auto overName = [&toasts, &name] {
+    return std::ranges::any_of(toasts.GetNode()->Children(), [&name](const Node* label) {
+      return label->IsActive() && Canvas::ScreenRect(*label).Overlaps(name);
+    });
+  };
+  StepFor(0.2f);
+  ASSERT_TRUE(overName());
+  Tween::Fade(window->FindDeep("Body")->Require<CanvasGroup>(), 1, 0.3f);
+  StepFor(0.6f);
+  EXPECT_FALSE(overName());
+  window->Destroy();
 }
 
 TEST_F(Frame, TheBackKeySurvivesAReopenedDialogAndWithoutAChannelNeverEndsTheGame) {

@@ -68,10 +68,13 @@ void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
 }
 
 // Once what lies under the stack has changed and then stood still for a frame, as a window that opened has come to
-// rest, the stack finds its place again.
+// rest, the stack finds its place again. A window's content that fades in changes nothing in the tree, so the parts of
+// the windows that show are checked each frame too: a store's pop-up shows its goods' name only after it has opened.
 void GeneralTipPopWinController::OnLateFrame() {
   if (std::ranges::none_of(showLabels_, [](const Ref<Node>& label) { return label->IsActive(); })) return;
-  if (Node::HierarchyRevision() == seenRevision_ && !settling_) return;
+  // With the tree as it was, the windows seen are still there to look at.
+  if (Node::HierarchyRevision() == seenRevision_ && !settling_ && PartsShown(seenUnder_.windows) == seenUnder_.shown)
+    return;
   seenRevision_ = Node::HierarchyRevision();
   Under under = WhatLiesUnder();
   settling_ = under != placedUnder_ && under != seenUnder_;
@@ -80,19 +83,31 @@ void GeneralTipPopWinController::OnLateFrame() {
   seenUnder_ = std::move(under);
 }
 
-// What the stack keeps clear of changes when a window or a panel opens or closes under it: the windows shown, each
-// with its place, and what a tap at the middle of its newest label would reach.
+// What the stack keeps clear of changes when a window or a panel opens or closes under it, or fades in or out: the
+// windows, each with its place, which of their parts show, and what a tap at the middle of its newest label would
+// reach.
 GeneralTipPopWinController::Under GeneralTipPopWinController::WhatLiesUnder() const {
   Under under;
   for (const Node* node : Node::FindAllWithTag(kWindowTag)) {
-    if (node->IsActiveInHierarchy() && Canvas::OpacityOf(*node) > 0)
-      under.windows.emplace_back(node, Canvas::ScreenRect(*node));
+    if (node->IsActiveInHierarchy()) under.windows.emplace_back(node, Canvas::ScreenRect(*node));
   }
+  under.shown = PartsShown(under.windows);
   if (!showLabels_.empty()) {
     const std::vector<Node*> hit = CanvasHits().At(Canvas::ScreenRect(*showLabels_.front()).Center());
     under.middle = hit.empty() ? nullptr : hit.front();
   }
   return under;
+}
+
+std::vector<bool> GeneralTipPopWinController::PartsShown(const Windows& windows) {
+  std::vector<bool> shown;
+  for (const auto& [window, rect] : windows) {
+    shown.push_back(Canvas::OpacityOf(*window) > 0);
+    for (const CanvasGroup* group : window->GetAllInChildren<CanvasGroup>()) {
+      if (group->IsActiveAndEnabled()) shown.push_back(group->Alpha() > 0);
+    }
+  }
+  return shown;
 }
 
 void GeneralTipPopWinController::Place() {

@@ -22,14 +22,17 @@ class GeneralTipPopWinController : public Component {
  private:
   Node* TakeLabel();
   void Retire(Ref<Node> label);
+  using Windows = std::vector<std::pair<const Node*, Rect>>;
   struct Under {
-    std::vector<std::pair<const Node*, Rect>> windows;
+    Windows windows;
+    std::vector<bool> shown;  // Which of the windows, and of the groups inside them, can be seen.
     const Node* middle = nullptr;
     bool operator==(const Under&) const = default;
   };
 
   void OnLateFrame() override;
   Under WhatLiesUnder() const;
+  static std::vector<bool> PartsShown(const Windows& windows);
   void Place();
   Vec2 ShiftClear() const;
 
