@@ -132,6 +132,22 @@ TEST_F(StoryPlayer, ABranchPlaysItsLinesThenGoesOnWhereItsOptionSays) {
   EXPECT_EQ(shown, (std::vector<std::string>{"b2", "b3", "end"}));
 }
 
+// The mark beside the speaker's name comes with a name and goes with it, a blank one too.
+TEST_F(StoryPlayer, TheNameMarkStandsOnlyBesideAName) {
+  std::vector<TalkData> lines{Talk("1"), Talk("2"), Talk("3")};
+  lines[0].TalkName = "セレン";
+  lines[2].TalkName = " ";
+  Node& player = Play("Test_Names", std::move(lines));
+  std::vector<bool> marked;
+  for (int tap = 0; tap < 3; ++tap) {
+    marked.push_back(player.FindDeep("ImgNameMark")->Require<Image>()->IsVisible());
+    player.FindDeep("BtnNextLine")->Require<Button>()->Clicked();
+    player.FindDeep("BtnNextLine")->Require<Button>()->Clicked();
+    RunUntil([] { return false; }, 1);
+  }
+  EXPECT_EQ(marked, (std::vector<bool>{true, false, false}));
+}
+
 // A narration page holds five lines: the sixth starts a new page, and a page break clears it without a line of its own.
 TEST_F(StoryPlayer, ANarrationPageHoldsFiveLinesAndABreakClearsIt) {
   std::vector<TalkData> lines;

@@ -11,6 +11,7 @@ from packer import bundle, data_file, ref
 
 BOOKMARK = "IM6101"  # What a draw costs; a veteran is given enough for a few rounds.
 SKINS = {doll.key: doll.skins[0].id for doll in DOLLS}
+NAMES = {doll.key: doll.name for doll in DOLLS}
 
 # id, name, order, opens, colour, dolls (A, B), raised items, stories, battles, boxes
 COLLECTIONS = [
@@ -92,11 +93,13 @@ def collections():
 def collection_stories():
     for cid, _, _, _, _, (doll_a, doll_b), _, tales, _, _ in COLLECTIONS:
         first, second = SKINS[doll_a], SKINS[doll_b or doll_a]
+        # The talk box names whoever speaks, as every other story does.
+        teller, answerer = NAMES[doll_a], NAMES[doll_b or doll_a]
         for avg_id, title, background, _, _ in tales:
             yield story(avg_id, title, background, scene(background), enter(first, LEFT),
-                        say(LEFT, "", f"「{title}」……あの日のことは、今でもよく覚えています。"),
+                        say(LEFT, teller, f"「{title}」……あの日のことは、今でもよく覚えています。"),
                         enter(second, RIGHT) if doll_b else narrate("灯台の光が、ゆっくりと海を撫でていく。"),
-                        say(RIGHT if doll_b else LEFT, "", "また一緒に、あの道を歩けたらいいですね。"),
+                        say(RIGHT if doll_b else LEFT, answerer, "また一緒に、あの道を歩けたらいいですね。"),
                         narrate("記録はここで途切れている。"))
 
 

@@ -11,6 +11,7 @@ namespace velkars {
 void AVGManager::Bind(Binder& bind) {
   BIND(bind, TrfRoot, TrfTalkBox, TrfAsideBox, TrfTip, TrfAsideTip, TrfPopChoice, TrfMovieRoot, CGRoot);
   BIND(bind, ImageBg, ImageMask, ImageHaveBgMask, ImageNotHaveBgMask, ImageDownMask, ImageDollLeft, ImageDollRight);
+  BIND(bind, ImgNameMark);
   BIND(bind, Blur_Movie, TextName, TextValue, AsideTextList, AvgOptionChoiceList, BtnSkip, BtnOpenHis, TrfHisPop);
   BIND(bind, MovieControllerPre, OnBtnNextClick, OnBtnSkipClick);
 }

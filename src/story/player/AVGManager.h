@@ -95,7 +95,7 @@ class AVGManager : public Component {
 
   Ref<Node> TrfRoot, TrfTalkBox, TrfAsideBox, TrfTip, TrfAsideTip, TrfPopChoice, TrfMovieRoot;
   Ref<CanvasGroup> CGRoot;
-  Ref<Image> ImageBg, ImageMask, ImageHaveBgMask, ImageNotHaveBgMask, ImageDownMask;
+  Ref<Image> ImageBg, ImageMask, ImageHaveBgMask, ImageNotHaveBgMask, ImageDownMask, ImgNameMark;
   Ref<StoryDoll> ImageDollLeft, ImageDollRight;
   Ref<StoryBlur> Blur_Movie;
   Ref<Text> TextName, TextValue;

@@ -2,6 +2,8 @@
 
 #include "app/Game.h"
 #include "app/audio/CVManager.h"
+#include "engine/core/Unicode.h"
+#include "engine/core/Utf8.h"
 #include "engine/media/MovieView.h"
 #include "model/player/PlayerDataProxy.h"
 #include "story/player/AVGManager.h"
@@ -177,7 +179,10 @@ Routine AVGManager::ShowTalk(TalkData line) {
   } else {
     const std::string nickname = Model().PlayerData()->Nick;
     const std::string text = WithNickname(line.TalkValue, CheckEmoji(nickname) ? ".." : nickname);
-    TextName->SetText(SpeakerName(line, nickname));
+    const std::string name = SpeakerName(line, nickname);
+    TextName->SetText(name);
+    // The mark beside the name would stand alone beside a line that nobody is named for.
+    ImgNameMark->SetVisible(Unicode::HasVisible(Utf8::Decode(name)));
     HighlightSpeaker(line.WhichSide);
     TrfTalkBox->SetActive(true);
     if (!line.ShowId.empty()) AudioManager::PlayCVSound_AVG(line.ShowId);
