@@ -242,7 +242,7 @@ def main_activities():
                        charid=ref("doll", DOLLS[-2].id)))
     return [activity(ADVANCE_ID, 3, state=1, homeButton="Home_Advance", homeButtonIndex=3, position=f"ADV*{ADVANCE_ID}",
                      vidrafilm=1, startTimeT=advance_start(), phasedQuestRewards=phases),
-            activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="MAP*EVE0101101"),
+            activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="ST*CHA001"),
             activity("CHA002", 1, state=1, homeButton="", homeButtonIndex=0, position="ST*CHA002"),
             activity("GB001", 2, state=1, homeButton="Home_LuckyBox", homeButtonIndex=2, position="GCB*GB001",
                      gachaboxs=[gachabox("GBX001", "灯籠の福箱"), gachabox("GBX002", "灯籠の大福箱", 2)]),
