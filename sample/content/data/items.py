@@ -69,11 +69,17 @@ def gold(amount):
     return f"0,0,{amount},0,0,0"
 
 
+# Where the first stages that drop each grade of a material stand: the rail yard, the cape, and the rail yard's hard
+# level from its fifth stage on (its first four drop the middle grade).
+SOURCE_STAGES = (("EVE01011", 1), ("EVE01031", 1), ("EVE01012", 5))
+
+
 def materials():
     for index, metal in enumerate(("装甲板", "駆動歯車", "照準レンズ", "伝導線")):
         for tier, grade in enumerate(("粗製", "精製", "特製")):
+            prefix, first = SOURCE_STAGES[tier]
             yield item(f"IM{1001 + index * 3 + tier}", grade + metal, f"ARMSの強化に使う{grade}の{metal}。", tier + 1,
-                       sellPriceStr=gold(20 * 3**tier), dropFrom=f"MAP*EVE010{tier + 1}10{index + 1}#SEARCH*1#ACT*7")
+                       sellPriceStr=gold(20 * 3**tier), dropFrom=f"MAP*{prefix}{first + index:02}#SEARCH*1#ACT*7")
     for fields in (("IM0003", "偵察許可証", "無料回数を超えて偵察を出せる。", 2),
                    ("IM0004", "訓練許可証", "無料回数を超えて訓練に参加できる。", 2),
                    ("IM0005", "再出撃許可証", "ステージの挑戦回数を回復する。", 3),
