@@ -1,7 +1,9 @@
 #include "app/Game.h"
 #include "archive/myroom/BookShelfView.h"
 #include "archive/myroom/MyRoomView.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaign/CampaignEvent.h"
@@ -83,6 +85,25 @@ TEST_F(MyRoom, APageOpensWithItsItemOrItsChaptersStage) {
     const std::string name = page.GetNode()->FindDeep("TextName")->Require<Text>()->GetText();
     if (*test.item) EXPECT_EQ(name, test.locked ? "????" : "page") << test.id;
   }
+}
+
+TEST_F(MyRoom, LongNamesOnTheShelfEndShortOfTheCountAndTheNewMark) {
+  Open<BookShelfView>("Prefabs/MyRoomScene/BookShelfView").GetNode()->SetActive(true);
+  Node* book = root->FindDeep("BookShelfItem")->Clone(root->FindDeep("TrfDownGroup").Get());
+  book->SetActive(true);
+  Node* page = root->FindDeep("BookShelfSonItem")->Clone(book->FindDeep("TrfPages").Get());
+  page->SetActive(true);
+  const std::string name = "とても長い日記の名前が棚の行の終わりまで続いてしまう";
+  book->FindDeep("TextParentName")->Require<Text>()->SetText(name);
+  book->FindDeep("TextParentCount")->Require<Text>()->SetText("12/12");
+  page->FindDeep("TextName")->Require<Text>()->SetText(name);
+  page->FindDeep("ImageNewIcon")->SetActive(true);
+  Layout::Flush();
+  const auto box = [](Node* in, const char* name) { return Canvas::ScreenRect(*in->FindDeep(name)); };
+  const auto right = [](const Rect& rect) { return rect.x + rect.width; };
+  EXPECT_LE(right(box(book, "TextParentName")), box(book, "TextParentCount").x);
+  EXPECT_LE(right(box(page, "TextName")), box(page, "ImageNewIcon").x);
+  EXPECT_LE(right(Canvas::ScreenRect(*book)), right(box(root.Get(), "TrfDownGroup")));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/Json.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "tests/support/game/ScreenTest.h"
 #include "ui/music/MusicItem.h"
@@ -39,6 +41,27 @@ TEST_F(MusicRow, ShowsItsDiscAndArrowOnlyWhilePlaying) {
   EXPECT_NE(markers[1], markers[2]);
   Tap("TextName");
   EXPECT_EQ(chosen, 1);
+}
+
+// Both lists' rows: a name too long for its row is cut short of the arrow and disc that a playing row shows.
+TEST_F(MusicRow, ALongNameEndsShortOfTheArrowAndDisc) {
+  MusicData track;
+  track.index = 3;
+  track.albumCover = "Album_Rain";
+  track.musicLit = "とても長い曲の名前がここに入って行の終わりまで続いてしまう";
+  for (const char* path : {"Prefabs/Common/MusicItem", "Prefabs/DormScene/RoomMusicItem"}) {
+    auto& row = Open<MusicItem>(path);
+    row.SetData(track);
+    row.SetState(MusicItem::kPlaying);
+    Layout::Flush();
+    const auto box = [&](const char* name) { return Canvas::ScreenRect(*row.GetNode()->FindDeep(name)); };
+    const Rect name = box("TextName");
+    auto& text = *row.GetNode()->FindDeep("TextName")->Require<Text>();
+    EXPECT_LE(name.x + name.width, box("TrfArrow").x) << path;
+    EXPECT_LE(name.x + name.width, box("ImageCd").x) << path;
+    EXPECT_TRUE(text.GetLayout().Overflows()) << path;
+    EXPECT_LE(text.GetLayout().Size().x, name.width) << path;
+  }
 }
 
 }  // namespace
