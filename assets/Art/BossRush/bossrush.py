@@ -65,5 +65,8 @@ for index, (name, (colour, _)) in enumerate(zip(("操車場", "運河", "鋳造�
 
 builtin.sprite("BossRush/TabOn", svg(120, 48, plate(120, 48, ACCENT, ACCENT)))
 builtin.sprite("BossRush/TabOff", svg(70, 40, plate(70, 40, RAISED, LINE)))
-builtin.sprite("BossRush/PreviewEmpty", svg(160, 108, plate(160, 108, PANEL, LINE)
-                                            + '<path d="M62 54H98M80 36V72" stroke="#3A4C6B" stroke-width="4"/>'))
+# A stage not reached yet: a sunken, hatched plate, with no mark that would read as something to tap.
+builtin.sprite("BossRush/PreviewEmpty", svg(160, 108, plate(160, 108, INK, LINE) + '<clipPath id="c"><rect x="10" y="10" '
+                                            'width="140" height="88"/></clipPath><path clip-path="url(#c)" d="'
+                                            + "".join(f"M{x} 98L{x + 88} 10" for x in range(-78, 150, 16))
+                                            + f'" stroke="{PANEL}" stroke-width="4"/>'))
