@@ -72,14 +72,18 @@ def gold(amount):
 # Where the first stages that drop each grade of a material stand: the rail yard, the cape, and the rail yard's hard
 # level from its fifth stage on (its first four drop the middle grade).
 SOURCE_STAGES = (("EVE01011", 1), ("EVE01031", 1), ("EVE01012", 5))
+# The materials that searches turn up, in the encounters and at the spots that they find.
+SEARCH_FINDS = ("IM1001", "IM1002", "IM1004", "IM1007", "IM1008")
 
 
 def materials():
     for index, metal in enumerate(("装甲板", "駆動歯車", "照準レンズ", "伝導線")):
         for tier, grade in enumerate(("粗製", "精製", "特製")):
             prefix, first = SOURCE_STAGES[tier]
-            yield item(f"IM{1001 + index * 3 + tier}", grade + metal, f"ARMSの強化に使う{grade}の{metal}。", tier + 1,
-                       sellPriceStr=gold(20 * 3**tier), dropFrom=f"MAP*{prefix}{first + index:02}#SEARCH*1#ACT*7")
+            itemid = f"IM{1001 + index * 3 + tier}"
+            searched = "#SEARCH*1" if itemid in SEARCH_FINDS else ""
+            yield item(itemid, grade + metal, f"ARMSの強化に使う{grade}の{metal}。", tier + 1,
+                       sellPriceStr=gold(20 * 3**tier), dropFrom=f"MAP*{prefix}{first + index:02}{searched}")
     for fields in (("IM0003", "偵察許可証", "無料回数を超えて偵察を出せる。", 2),
                    ("IM0004", "訓練許可証", "無料回数を超えて訓練に参加できる。", 2),
                    ("IM0005", "再出撃許可証", "ステージの挑戦回数を回復する。", 3),
@@ -117,6 +121,13 @@ def main_ct(rarity):
                 skillLevel=levels)
 
 
+def circuit_source(slot, rarity):
+    """The circuit tests drop the first firearm circuit; each higher grade is composed from three of the one below."""
+    if rarity > 1:
+        return r"TXT*倉庫で一つ下の回路を\n3つ合成して作れる。"
+    return "MAPDAY*3" if slot == 1 else ""
+
+
 def equipment():
     slots = (("中枢", "hp", 60), ("火器", "powerAG", 8), ("防盾", "armorp", 2), ("照準", "hitp", 2),
              ("機動", "dodgep", 2), ("対空", "powerAA", 8))
@@ -126,8 +137,13 @@ def equipment():
             yield item(f"IE{slot}{rarity}01", f"{name}回路{'ⅠⅡⅢⅣⅤ'[rarity - 1]}", f"{name}の働きを高める回路。",
                        rarity, type=slot, kind="3_2" if slot else "3_1",
                        charLevelReq=1 + (rarity - 1) * 10, upicon=f"IE{slot}{min(rarity + 1, 5)}01",
-                       sellPriceStr=gold(50 * rarity), dropFrom="MAPDAY*3", **{stat: step * rarity}, **kind)
+                       sellPriceStr=gold(50 * rarity), dropFrom=circuit_source(slot, rarity), **{stat: step * rarity},
+                       **kind)
 
+
+# Where each grade of manual is got: the stages and the daily quests, the drill of combat skills, the medal exchange and
+# the main quests, and the lantern festival's lucky box.
+BOOK_SOURCES = ("MAP*EVE0101101#QUEST*2", "MAPDAY*2", "SHOP*107#QUEST*1", r"TXT*灯籠祭りの福箱から\n出ることがある。")
 
 # The favor gifts, IF0001 on; the medal exchange sells them too.
 GIFTS = ("木の実の菓子", "押し花のしおり", "星図の手帳", "香りのよい茶葉", "硝子の風鈴", "銀のオルゴール")
@@ -156,8 +172,9 @@ def own_items():
         "itemmaterials": materials(),
         "itemintensives": [
             item(f"IT000{tier + 1}", f"{name}教本", f"DOLLSに経験値を{exp}与える。", tier + 1, expIntensive=exp,
-                 priceReqStr=gold(exp // 10), sellPriceStr=gold(exp // 20), dropFrom="MAPDAY*2")
-            for tier, (name, exp) in enumerate((("初級", 100), ("中級", 500), ("上級", 2000), ("特級", 10000)))],
+                 priceReqStr=gold(exp // 10), sellPriceStr=gold(exp // 20), dropFrom=source)
+            for tier, ((name, exp), source) in enumerate(zip((("初級", 100), ("中級", 500), ("上級", 2000), ("特級", 10000)),
+                                                             BOOK_SOURCES))],
         "itempremiums": [
             item("IP0001", "月間補給契約", "30日間、毎日結晶石が届く。", 4, priceRewardStr="0,0,0,0,0,50,0"),
             item("IP0002", "週間補給契約", "7日間、掃討の回数が増える。", 3, priceRewardStr="100"),

@@ -16,7 +16,7 @@ FEATURED_COLOUR = "#E2512BFF"
 
 ITEMS = {"itemmaterials": [
     dict(itemid=TICKET, name="召集状", description="教会でDOLLSを一人召集できる。", rarity=2, kind="1_2",
-         dropFrom="SHOP*101"),
+         dropFrom=r"TXT*週間任務「教会の鐘」の\n報酬で手に入る。"),
     dict(itemid=FESTIVAL_TICKET, name="星祭りの召集状", description="星祭りの召集で使える特別な召集状。", rarity=3,
          kind="1_2"),
     dict(itemid=PICK_TICKET, name="誓約の召集状", description="命定召集で一回召集できる。", rarity=3, kind="1_2"),

@@ -26,4 +26,5 @@ def pages():
                    Lock=raw(locked), ShowRes=raw(0), CanBuyMore=raw(several), TagName=tag, ShowType=raw(grid), ResDes=helps)
 
 
-ITEMS = {"itemmaterials": [dict(itemid="IM4004", dropFrom=r"SHOP*101#SHOP*104#QUEST*2#TXT*催しの報酬でも\n手に入ることがある。")]}
+# The lantern market's lucky box holds medals; the exchange takes them rather than sells them.
+ITEMS = {"itemmaterials": [dict(itemid="IM4004", dropFrom=r"SHOP*108#TXT*催しの報酬でも\n手に入ることがある。")]}

@@ -248,6 +248,14 @@ def marriages():
                  armor=3, cvReward="Proposal", plotReward=f"PART_{doll.key}_Vow", itemId="IM7001", tokenCost=600) for doll in DOLLS]
 
 
+def outfit_sources():
+    """The store page that sells each outfit on sale; the others are got nowhere yet."""
+    from content.data.goods import LANTERNS, SKINS, goods
+    pages = {SKINS: "SHOP*198", LANTERNS: "SHOP*108"}
+    return {good["itemReward"].split(",")[0]: pages[good["type"]] for good in goods() if good["type"] in pages
+            and good["itemReward"]}
+
+
 ITEMS = {
     # A doll's pieces bear her face, and sell for medals and a little gold.
     "itemmaterials": [dict(itemid=doll.piece_id, name=f"{doll.name}のかけら", description=f"{doll.name}の記憶のかけら。集めると力を引き出せる。",
@@ -256,7 +264,7 @@ ITEMS = {
     + [dict(itemid="IM7001", name="誓いの歯車", description="いちばん大切な相手に贈る小さな歯車。", rarity=5, kind="1_2")],
     "itemskins": [dict(itemid=skin.id, name=skin.name, description=f"{doll.name}の衣装。", rarity=1 if skin.is_initial else 4, armsids=arms.id,
                        shopad="" if skin.is_initial else f"Skin_{skin.id}",
-                       dropFrom="" if skin.is_initial else "SHOP*198")
+                       dropFrom=outfit_sources().get(skin.id, ""))
                   for doll, arms in every_arms() for skin in arms.skins],
     "tbItemClassSuitList": [dict(itemid=f"IS000{unit_class}", name=f"{name}用増装", description=f"{name}の耐久と装甲を高める。", rarity=3,
                                  charClass=unit_class, classVariant=MEDIUM, typeMark=1, hp=15, armorRating=4,
