@@ -101,6 +101,15 @@ class SampleSourcesTest(unittest.TestCase):
             with self.subTest(item=item["itemid"]):
                 self.assertNotIn("#", item["dropFrom"])
 
+    def test_a_banner_that_opens_the_store_names_one_of_its_pages(self):
+        # The supplies banner named no page, so it left the player on the store's front.
+        pages = {page["TypeNum"] for page in FILES["ShopDataCN"]}
+        banners = [banner for banner in FILES["AdData"] if banner["Pos"].startswith("SHOP*")]
+        self.assertTrue(banners)
+        for banner in banners:
+            with self.subTest(banner=banner["Id"]):
+                self.assertIn(banner["Pos"].split("*")[1], pages)
+
 
 if __name__ == "__main__":
     unittest.main()
