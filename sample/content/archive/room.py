@@ -13,8 +13,8 @@ SECONDS = 3
 
 @data_file("TopBarConfiguration")
 def room_bars():
-    return [bar("MyRoomScene", title="マイルーム"), bar("MyRoomScene", "BookShelfView", "本棚"),
-            bar("MyRoomScene", "PlayBackView", "記録再生"), bar("DollFileScene", title="ドールファイル"),
+    return [bar("MyRoomScene", title="執務室"), bar("MyRoomScene", "BookShelfView", "本棚"),
+            bar("MyRoomScene", "PlayBackView", "記録再生"), bar("DollFileScene", title="DOLLSファイル"),
             bar("CollectionScene", title="コレクション")]
 
 

@@ -94,9 +94,9 @@ def goods():
                steps=["1,5"], daily=True)
     for index, skin in enumerate(skins_on_sale()):
         price = ({"cost": "IM0003,240"}, {"prices": [amounts(tokens=1200)]}, {"money": 480})[index]
-        yield good(198001 + index, SKINS, skin.name, "ドールの新しい衣装。", items=f"{skin.id},1", displayType=3,
+        yield good(198001 + index, SKINS, skin.name, "DOLLSの新しい衣装。", items=f"{skin.id},1", displayType=3,
                    sortIndex=index, icon=str(198001 + index), **price)
-    yield good(107001, MEDALS, "上級教本 x2", "交換メダルで上級教本を受け取る。毎週月曜に入荷。", items="IT0003,2",
+    yield good(107001, MEDALS, "上級教本×2", "交換メダルで上級教本を受け取る。毎週月曜に入荷。", items="IT0003,2",
                cost="IM4004,20", steps=["1,10"], displayType=5, weekly=True)
     # A small card shows seven characters of a name, and its icon already counts the ten.
     yield good(107002, MEDALS, "鍵のかけら", "交換メダルで鍵のかけらを十個受け取る。", items="IM0008,10", cost="IM4004,5",
@@ -104,7 +104,7 @@ def goods():
     # The favor gifts, where the favor scene sends a player who has run out of one.
     from content.data.items import GIFTS
     for index, name in enumerate(GIFTS):
-        yield good(107003 + index, MEDALS, name, "ドールに贈る品を交換メダルで受け取る。", items=f"IF000{index + 1},1",
+        yield good(107003 + index, MEDALS, name, "DOLLSに贈る品を交換メダルで受け取る。", items=f"IF000{index + 1},1",
                    cost=f"IM4004,{3 * (index // 2 + 1)}", steps=["1,0"])
     yield good(108001, LANTERNS, "灯籠の福箱", "祭りの間だけ並ぶ、資材の詰め合わせ。", prices=[amounts(oil=3000)],
                items="IM1002,3,IM1005,3,IM4004,5", displayType=7, labelContent="期間限定", icon="108001",

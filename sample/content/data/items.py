@@ -179,7 +179,7 @@ def own_items():
             item("IP0001", "月間補給契約", "30日間、毎日結晶石が届く。", 4, priceRewardStr="0,0,0,0,0,50,0"),
             item("IP0002", "週間補給契約", "7日間、掃討の回数が増える。", 3, priceRewardStr="100"),
             item("IP01001", "新任支援契約", "着任した代理人に毎日教本が届く。", 3, itemRewardStr="IT0002,1")],
-        "itemdiarys": [item(f"ID{index + 1:04}", name, "自室で読み返せる日記の一頁。", 2)
+        "itemdiarys": [item(f"ID{index + 1:04}", name, "執務室で読み返せる日記の一頁。", 2)
                        for index, name in enumerate(DIARY_PAGES)],
         "itembattlepass": [item("IB0001", "作戦手帳の印", "集めると作戦手帳のレベルが上がる。", 3, passId="BP001",
                                 questType="20", hightShopId="9701")],

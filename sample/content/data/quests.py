@@ -196,7 +196,7 @@ PROMOTIONS = (("SC1", SIGN_IN, "着任の七日間", "毎日ログインで物�
               ("4001", SKIN, "夜汽車の装い", "任務を達成して衣装を手に入れよう", city, "night"),
               ("4002", ADVANCE, "沿線復旧作戦", "作戦と補給で沿線を取り戻せ", rail_yard, "fog"),
               ("102001", STORE, "パーツ箱 特売", "パーツの詰め合わせが入荷", city, "dusk"),
-              ("SC2", SIGN_IN, "復帰の二週間", "戻った指揮官に毎日の物資を", rail_yard, "night"),
+              ("SC2", SIGN_IN, "復帰の二週間", "戻った代理人に毎日の物資を", rail_yard, "night"),
               ("4003", RETURN, "復帰の任務", "一週間で勘を取り戻そう", city, "day"))
 # A player away this many days gets these, for their own days from the login that brings them back.
 RETURNS = {"SC2": dict(returnNeedTime=10, returnDuration=14), "4003": dict(returnNeedTime=10, returnDuration=7)}
