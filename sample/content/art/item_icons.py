@@ -16,7 +16,7 @@ FIGURES = {figure.id: figure for figure in figures(DOLLS)}
 PIECES = {doll.piece_id: FIGURES[doll.skins[0].id] for doll in DOLLS}
 
 GRADED = {"装甲板": things.plates, "駆動歯車": things.drive_wheel, "レンズ": things.lens, "伝導線": things.coil}
-TICKETS = {"偵察": "search", "訓練": "target", "再出撃": "refresh", "伝票": "fast", "切符": "train", "割引": "shirt",
+TICKETS = {"偵察": "search", "訓練": "target", "指令書": "refresh", "伝票": "fast", "切符": "train", "割引": "shirt",
            "召集": "user-add", "券": "star"}
 NAMED = {
     "合金の": lambda: things.crate("#8A6A4A", things.alloy()), "パーツの": lambda: things.crate("#5B7350", things.gear()),
