@@ -42,6 +42,8 @@ void StoreSceneController::Bind(Binder& bind) {
 
 void StoreSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
+  // Loaded again after the scene cache let it go, it has no goods for the panels it had open: it opens as entered.
+  if (ShopPanelTypeDic.empty()) PanelManager::Instance().ClearStack(SceneName);
   if (PanelManager::Instance().isStackEmpty("StoreScene")) NotificationHandler::Send("GetShopList");
 }
 
