@@ -34,9 +34,7 @@ void DormSceneRoot::Bind(Binder& bind) {
 
 void DormSceneRoot::InitializeScene() {
   SceneRoot::InitializeScene();
-  // Loaded again after the scene cache let it go, it has no room for the panels it had open, and its arrival builds
-  // the room and opens the main view as on a first entry.
-  if (!std::exchange(isBuilt_, true)) PanelManager::Instance().ClearStack(SceneName);
+  ForgetPanelsOfEarlierLoad();
   StoryLibrary::Instance().InitRoomDic();
   SelectCharView->Init();
 }

@@ -69,9 +69,6 @@ class DormSceneRoot : public SceneRoot {
   Ref<RoomDollWindow> SetDollView;
   Ref<RoomDollInfoPanel> SelectCharView;
   int PanelState = kMain;
-
- private:
-  bool isBuilt_ = false;
 };
 
 // The dorm's texts, from the table "RoomScene".

@@ -42,8 +42,8 @@ void StoreSceneController::Bind(Binder& bind) {
 
 void StoreSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
-  // Loaded again after the scene cache let it go, it has no goods for the panels it had open: it opens as entered.
-  if (ShopPanelTypeDic.empty()) PanelManager::Instance().ClearStack(SceneName);
+  // Its goods come with its first list, which opens the panel that the way to the store aims at.
+  ForgetPanelsOfEarlierLoad();
   if (PanelManager::Instance().isStackEmpty("StoreScene")) NotificationHandler::Send("GetShopList");
 }
 

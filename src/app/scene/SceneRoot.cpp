@@ -50,6 +50,10 @@ Routine SceneRoot::AwaitReport(std::string panel) {
 
 void SceneRoot::InitializeScene() { GameManager::Instance->IsBtweenScene = false; }
 
+void SceneRoot::ForgetPanelsOfEarlierLoad() {
+  if (!std::exchange(isInitialized_, true)) PanelManager::Instance().ClearStack(SceneName);
+}
+
 Ref<UIPanel> SceneRoot::ActivePanel() const { return m_ActivePanel; }
 
 Ref<Node> SceneRoot::FindPanelNode(const std::string& name) const {

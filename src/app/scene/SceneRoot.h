@@ -42,8 +42,14 @@ class SceneRoot : public Component {
   Ref<UIPanel> m_ActivePanel;
   bool isLoading = false;
 
+ protected:
+  // For a scene whose arrival opens its first panel itself, called from InitializeScene: loaded again after the scene
+  // cache let it go, it forgets the panels it had open, which went with it, and so opens as on a first entry.
+  void ForgetPanelsOfEarlierLoad();
+
  private:
   RoutineHandle awaitingReport_;
+  bool isInitialized_ = false;
 
  private:
   Routine AwaitReport(std::string panel);

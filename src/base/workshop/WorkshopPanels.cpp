@@ -47,6 +47,7 @@ void WorkshopSceneRoot::Bind(Binder& bind) {
 
 void WorkshopSceneRoot::InitializeScene() {
   SceneRoot::InitializeScene();
+  ForgetPanelsOfEarlierLoad();
   BGController->LoadResource();
 }
 

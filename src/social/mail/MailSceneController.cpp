@@ -11,6 +11,11 @@ REGISTER_COMPONENT(MailSceneController);
 
 void OpenMailPanel(const std::string& name) { NotificationHandler::Send("OpenMailPanels", {name}); }
 
+void MailSceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  ForgetPanelsOfEarlierLoad();
+}
+
 void MailSceneController::LoadPanel(const std::string& name, const Body& values) {
   // A mail deleted, claimed away or left behind before its dialog's turn came leaves nothing to show.
   const bool isDialog = name == "MailDialogPanel" || name == "MailDialogAltPanel";

@@ -17,6 +17,7 @@ class MailListViewController;
 // The mail scene: the list, the two dialogs of a mail and the claim history, opened by name.
 class MailSceneController : public SceneRoot {
  public:
+  void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   void OnExitScene() override;
 
