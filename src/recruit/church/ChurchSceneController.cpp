@@ -37,6 +37,11 @@ void ChurchSceneController::Bind(Binder& bind) {
 
 void ChurchSceneController::Init() { drawAnim_ = std::make_unique<DrawAnimController>(); }
 
+void ChurchSceneController::InitializeScene() {
+  SceneRoot::InitializeScene();
+  ForgetPanelsOfEarlierLoad();
+}
+
 template <class View>
 Ref<View> ChurchSceneController::Made(Ref<View>& cache, const char* path, Node* parent, void (View::*init)()) {
   if (cache) return cache;

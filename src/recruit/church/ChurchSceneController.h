@@ -36,6 +36,7 @@ class TransitionAnimController;
 class ChurchSceneController : public SceneRoot {
  public:
   void Init();
+  void InitializeScene() override;
   void LoadPanel(const std::string& name, const Body& values = {}) override;
   void LoadComplete(UIPanel* panel) override;
   void OnExitScene() override;
