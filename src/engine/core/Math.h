@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,6 +78,14 @@ constexpr Value Clamp(Value value, std::type_identity_t<Value> low, std::type_id
 // by the caller from one frame to the next. It never overshoots a target that stands still.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
+
+// A sum beyond the range of int stops at its end: a count that a reply adds to must not turn over, and an int that
+// overflows is undefined.
+constexpr int AddSaturated(int value, int added) {
+  int sum = 0;
+  if (!__builtin_add_overflow(value, added, &sum)) return sum;
+  return added > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 // These saturate and read NaN as 0, because a plain cast of such values is undefined.
 int TruncateToInt(double value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "model/GameMainModel.h"
 #include "model/RowReading.h"
@@ -124,7 +125,7 @@ void ItemsDataProxy::UseItem(const std::string& id, int count) {
 }
 
 void ItemsDataProxy::AddItem(const std::string& id, int count) {
-  if (Item* item = GetItem(id)) item->NowNum += count;
+  if (Item* item = GetItem(id)) item->NowNum = AddSaturated(item->NowNum, count);
 }
 
 Item* ItemsDataProxy::GetItem(const std::string& id) const { return PlayerItem.ValueOr(id); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Json.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "model/GameMainModel.h"
@@ -97,7 +98,7 @@ std::string PlayerDataProxy::getPlayerData(const std::string& key) const { retur
 
 bool PlayerDataProxy::AddExp(int exp) {
   if (Lv >= kMaxLevel) return false;
-  Exp += exp;
+  Exp = AddSaturated(Exp, exp);
   return IsLvup();
 }
 
@@ -115,13 +116,13 @@ void PlayerDataProxy::AddRes(std::span<const int> price, int times) {
 }
 
 void PlayerDataProxy::AddRes(int oil, int iron, int gold, int inten, int build, int token, int tokenMoney) {
-  OilCount += oil;
-  IronCount += iron;
-  GoldCount += gold;
-  IntenCoin += inten;
-  BulidCoin += build;
-  Token += token;
-  TokenMoney += tokenMoney;
+  OilCount = AddSaturated(OilCount, oil);
+  IronCount = AddSaturated(IronCount, iron);
+  GoldCount = AddSaturated(GoldCount, gold);
+  IntenCoin = AddSaturated(IntenCoin, inten);
+  BulidCoin = AddSaturated(BulidCoin, build);
+  Token = AddSaturated(Token, token);
+  TokenMoney = AddSaturated(TokenMoney, tokenMoney);
 }
 
 void PlayerDataProxy::UseRes(std::span<const int> price, int times) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/mvc/Facade.h"
 #include "model/RowFormats.h"
 #include "model/player/PlayerState.h"
@@ -65,7 +66,7 @@ class PlayerDataProxy : public Proxy, public PlayerProfile {
 
   void AddOil(int value) { OilCount += value; }
   void AddIron(int value) { IronCount += value; }
-  void AddDiamond(int value) { GoldCount += value; }
+  void AddDiamond(int value) { GoldCount = AddSaturated(GoldCount, value); }
   void AddInten(int value) { IntenCoin += value; }
   void AddBulidCoin(int value) { BulidCoin += value; }
   void AddToken(int value) { Token += value; }

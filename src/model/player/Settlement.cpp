@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
 #include "model/RowReading.h"
 #include "model/favor/UserFavorite.h"
 
@@ -17,7 +18,7 @@ void MergeItems(std::vector<ItemSimpleData>& merged, const std::vector<ItemSimpl
       continue;
     }
     kept->Number = std::max(kept->Number, item.Number);
-    kept->AddNum += item.AddNum;
+    kept->AddNum = AddSaturated(kept->AddNum, item.AddNum);
   }
 }
 
@@ -44,15 +45,16 @@ BuildResult ReadResult(const Json& json) {
 }  // namespace
 
 void Settlement::AddAmountsAndItems(const Json& json) {
-  Exp += json.Int("exp");
-  CharExp += json.Int("charexp");
-  Diamond += json.Int("gold");
-  Iron += json.Int("highStamina");
-  Oil += json.Int("baseStamina");
-  IntenCoin += json.Int("intenCoin");
-  BuildCoin += json.Int("bulidCoin");
-  TokenMoney += json.Int("tokenMoney");
-  Token += json.Int("token");
+  const auto add = [&](int& amount, std::string_view key) { amount = AddSaturated(amount, json.Int(key)); };
+  add(Exp, "exp");
+  add(CharExp, "charexp");
+  add(Diamond, "gold");
+  add(Iron, "highStamina");
+  add(Oil, "baseStamina");
+  add(IntenCoin, "intenCoin");
+  add(BuildCoin, "bulidCoin");
+  add(TokenMoney, "tokenMoney");
+  add(Token, "token");
   MergeItems(UserItems, ItemSimpleData::GetDataArrayFromJson(json["userItems"]));
 }
 
@@ -93,7 +95,7 @@ void Settlement::AddSettlement(const Settlement& other, bool finish) {
   for (int Settlement::* amount :
        {&Settlement::Exp, &Settlement::CharExp, &Settlement::Oil, &Settlement::Iron, &Settlement::Diamond,
         &Settlement::Token, &Settlement::TokenMoney, &Settlement::IntenCoin, &Settlement::BuildCoin}) {
-    this->*amount += other.*amount;
+    this->*amount = AddSaturated(this->*amount, other.*amount);
   }
   MergeItems(pendingItems_, other.UserItems);
   if (other.BuildResult) pendingResults_.push_back(*other.BuildResult);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/player/PlayerState.h"
@@ -44,6 +46,32 @@ TEST_F(ModelTest, ASettlementMergesItemsAndDuplicatesAndPaysOnce) {
   model.ResetUserState();
   EXPECT_EQ(player.Resources(), ResourceAmounts{});
   EXPECT_EQ(model.ItemData()->Count("IM1001"), 0);
+}
+
+// A reply that adds more than a count can hold fills the count to the top instead of turning it negative.
+TEST_F(ModelTest, ASettlementBeyondWhatACountHoldsStopsAtTheTop) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  Settlement series, settlement;
+  settlement.SetData(Reward(R"({'gold': 2147483647, 'exp': 2147483647, 'token': -2147483648, 'userItems': [
+      {'itemid': 'IM1001', 'number': 1, 'addnumber': 2147483647, 'lockCount': 0},
+      {'itemid': 'IM1001', 'number': 1, 'addnumber': 5, 'lockCount': 0}]})"));
+  ASSERT_EQ(settlement.UserItems.size(), 1u);
+  EXPECT_EQ(settlement.UserItems[0].AddNum, kTop);
+  series.AddSettlement(settlement, false);
+  series.AddSettlement(settlement, true);
+  EXPECT_EQ(series.Diamond, kTop);
+
+  PlayerDataProxy& player = *model.PlayerData();
+  player.AddRes(0, 0, 900000, 0, 0, -5, 0);
+  player.Exp = 5;
+  player.UpExp = kTop;
+  const int level = player.Lv;
+  model.ItemData()->AddItem("IM1001", 203);
+  model.UpdateUserSettlement(settlement, 2);
+  EXPECT_EQ(player.GoldCount, kTop);
+  EXPECT_EQ(player.Token, std::numeric_limits<int>::min());
+  EXPECT_EQ(std::pair(player.Lv, player.Exp), std::pair(level + 1, 0));
+  EXPECT_EQ(model.ItemData()->Count("IM1001"), kTop);
 }
 
 TEST(Settlement, ASeriesKeepsANewDollApartFromItsDuplicates) {
