@@ -26,6 +26,7 @@ struct Sprite;
 class LoginMainController : public SceneRoot {
  public:
   void InitScene();
+  bool IsOpened() const { return IsInitScene; }
   void InitToStart();
   void EnterSelectedServer(const std::string& state, const std::string& allcontent, const Notice* notice);
   void OpenSelectServer();

@@ -54,7 +54,12 @@ class LoginViewMed : public GameMediator {
     OnReply<LoginMainController>("GetIOSVersion", [](LoginMainController& root, const Notification& note) {
       root.GetIOSVersionCallBack(note.Text());
     });
-    OnReply("BackToLoginView", [](const Notification&) { BackToStart(); });
+    // A late reply of the session that ended may cancel the queue at the title screen, and the title's arrival with
+    // it; nothing sends that again, so the title opens here or it would never answer a tap.
+    OnReply("BackToLoginView", [](const Notification&) {
+      if (auto* root = Scene(); root && !root->IsOpened()) return Open(root);
+      BackToStart();
+    });
   }
 
  private:
@@ -78,13 +83,17 @@ class LoginViewMed : public GameMediator {
   }
 
   static void OnSceneOpened(const Notification& note) {
+    Open(note.Has(0) ? RootOf<LoginMainController>(note) : nullptr);
+  }
+
+  static void Open(LoginMainController* root) {
     NetFunc::Session = NetFunc::kNoSession;
     if (!Prefs::HasKey("GameQuality")) Prefs::SetInt("GameQuality", 0);
     AudioManager::ApplyStoredVolumes();
     CVManager::Instance->PlayTitleCV();
     AudioManager::PlayerMusic("100_Login");
     if (Prefs::GetInt("FinishTutorial") == 1) Prefs::SetInt("FinishTutorial", 0);
-    if (note.Has(0)) RootOf<LoginMainController>(note)->InitScene();
+    if (root) root->InitScene();
   }
 
   static void OnServerStatus(const Notification& note) {
