@@ -1,5 +1,6 @@
 #include "archive/myroom/MyRoomView.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/Game.h"
@@ -56,7 +57,15 @@ void MyRoomImageDrag::SetContentPosition(Vec2 position) {
   ScrollView::SetContentPosition(position);
 }
 
-float MyRoomImageDrag::Middle() const { return (GetNode()->Width() - content->Width()) / 2; }
+float MyRoomImageDrag::Middle() const { return (GetNode()->Width() - content->Width() * content->LocalScale().x) / 2; }
+
+// A screen taller than 16:9 shows the room larger, so that it still reaches the bottom. Returns how far the larger
+// room then reaches beyond each side, to be kept in reach of a drag.
+float MyRoomImageDrag::FitHeight() {
+  const float scale = std::max(1.0f, GetNode()->Height() / content->Height());
+  content->SetLocalScale({scale, scale, 1});
+  return scale > 1 ? -Middle() : 0;
+}
 
 void MyRoomImageDrag::Centre() {
   StopMovement();
@@ -97,7 +106,7 @@ void MyRoomView::OnWake() { Init(); }
 
 void MyRoomView::Init() {
   const Vec2 screen = Screen::Size();
-  MyRoomImageDrag->RightPos = DragLimit(screen.x, screen.y);
+  MyRoomImageDrag->RightPos = std::max(DragLimit(screen.x, screen.y), MyRoomImageDrag->FitHeight());
   MyRoomImageDrag->LeftPos = -MyRoomImageDrag->RightPos;
   MyRoomImageDrag->Centre();
   const int layer = ChooseLayer();

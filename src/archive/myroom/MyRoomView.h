@@ -15,6 +15,7 @@ class MyRoomImageDrag : public ScrollView {
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void Centre();
+  float FitHeight();
 
   int touchNum = 0;
   float LeftPos = -200, RightPos = 200;
