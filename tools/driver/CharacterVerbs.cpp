@@ -17,8 +17,8 @@ const std::string& NameOf(const UpgradeDataEx& data) {
   return data.UpData->Name;
 }
 
-// tap upgrade NAME: taps the rank tree's card of the node of that name, on whichever page it lies and wherever the
-// screen's size puts it.
+// tap upgrade NAME: taps the rank tree's card of the node of that name on the page shown, wherever the screen's size
+// puts it.
 void TapUpgrade(const DriverLine& line) {
   const std::string& name = line.Word(0);
   std::optional<Vec2> point;
