@@ -1,6 +1,7 @@
 """The places that the sample names for getting an item are places that give it."""
 
 import importlib
+import json
 import sys
 import unittest
 from pathlib import Path
@@ -17,6 +18,9 @@ QUEST_KINDS = {"1": "3", "2": "1", "3": "4"}
 # Activities whose page lists quests of their type id.
 QUEST_ACTIVITIES = {"3", "4", "6"}
 SIGN_IN, STORE = "1", "5"
+# The client's own texts, of which a daily source's row shows the one of its type: "229" for type 1 on.
+CODE_TEXTS = json.loads((ROOT / "assets" / "Texts" / "items.json").read_text(encoding="utf-8"))
+DAILY_TEXT = 228
 
 
 def ids(pairs, separator):
@@ -73,7 +77,10 @@ def given(kind, value):
     if kind == "QUEST":
         return quest_rewards(QUEST_KINDS[value]) if value in QUEST_KINDS else None
     if kind == "MAPDAY":
-        return drops("DVE", value)
+        # The row's text must name the training type that gives the item, as the select panel shows it.
+        shown = {str(row["EventType"]): row["Describe"] for row in FILES["EventTypeDetail"]}
+        text = CODE_TEXTS.get(str(DAILY_TEXT + int(value))) if value.isdigit() else None
+        return drops("DVE", value) if text and shown.get(value) == text else None
     if kind == "SEARCH":
         return drops("SVE") | drops("RVE")
     if kind == "ACT":

@@ -122,10 +122,10 @@ def main_ct(rarity):
 
 
 def circuit_source(slot, rarity):
-    """The circuit tests drop the first firearm circuit; each higher grade is composed from three of the one below."""
+    """The hunts drop the first firearm circuit; each higher grade is composed from three of the one below."""
     if rarity > 1:
         return r"TXT*倉庫で一つ下の回路を\n3つ合成して作れる。"
-    return "MAPDAY*3" if slot == 1 else ""
+    return "MAPDAY*2" if slot == 1 else ""
 
 
 def equipment():
@@ -141,9 +141,9 @@ def equipment():
                        **kind)
 
 
-# Where each grade of manual is got: the stages and the daily quests, the drill of combat skills, the medal exchange and
+# Where each grade of manual is got: the stages and the daily quests, the mock battles, the medal exchange and
 # the main quests, and the lantern festival's lucky box.
-BOOK_SOURCES = ("MAP*EVE0101101#QUEST*2", "MAPDAY*2", "SHOP*107#QUEST*1", r"TXT*灯籠祭りの福箱から\n出ることがある。")
+BOOK_SOURCES = ("MAP*EVE0101101#QUEST*2", "MAPDAY*1", "SHOP*107#QUEST*1", r"TXT*灯籠祭りの福引箱から\n出ることがある。")
 
 # The favor gifts, IF0001 on; the medal exchange sells them too.
 GIFTS = ("木の実の菓子", "押し花のしおり", "星図の手帳", "香りのよい茶葉", "硝子の風鈴", "銀のオルゴール")
