@@ -230,7 +230,7 @@ def box_banner():
     lanterns = "".join(glow(x, y, 40, "#FFB85A", 0.5) + fill(oval(x, y, 22, 28), "#FF9440")
                        for x, y in ((70, 120), (180, 80), (290, 130)))
     body = (ramp(outline, "#3A2348", INK) + lanterns + boxes + fill("M0 450H360V540H0Z", INK, 0.6)
-            + label("灯籠の福箱", 180, 500, 40, WHITE) + label("引くほど減る、目玉の残りが見える箱", 180, 530, 16, MUTED))
+            + label("灯籠の福引箱", 180, 500, 40, WHITE) + label("引くほど減る、目玉の残りが見える箱", 180, 530, 16, MUTED))
     return svg((0, 0, 360, 540), clip(outline, body) + line(outline, GOLD, 3))
 
 

@@ -53,7 +53,7 @@ def event_card(title, caption, colour, locked):
 
 
 for name, *card in (("Home_Lanterns", "灯籠祭り", "沿線で開催中", ORANGE),
-                    ("Home_LuckyBox", "灯籠の福箱", "期間限定で入荷", PURPLE),
+                    ("Home_LuckyBox", "灯籠の福引箱", "期間限定で入荷", PURPLE),
                     ("Home_Advance", "新任の七日間", "毎日の任務で報酬", BLUE),
                     ("Home_Vote", "人気投票", "推しのDOLLSに一票を", PURPLE),
                     ("Home_MonsterVote", "迎撃投票", "票で首魁を押し返せ", ORANGE)):

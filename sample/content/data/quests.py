@@ -246,7 +246,7 @@ def main_activities():
             activity("CHA001", 1, state=1, homeButton="Home_Lanterns", homeButtonIndex=1, position="ST*CHA001"),
             activity("CHA002", 1, state=1, homeButton="", homeButtonIndex=0, position="ST*CHA002"),
             activity("GB001", 2, state=1, homeButton="Home_LuckyBox", homeButtonIndex=2, position="GCB*GB001",
-                     gachaboxs=[gachabox("GBX001", "灯籠の福箱"), gachabox("GBX002", "灯籠の大福箱", 2)]),
+                     gachaboxs=[gachabox("GBX001", "灯籠の福引箱"), gachabox("GBX002", "灯籠の大福箱", 2)]),
             activity("BP001", 99, startTimeT=season_start(), battlePassRewards=levels),
             activity("VOTE001", 4, state=1, homeButton="Home_Vote", homeButtonIndex=4, position="VOTE*VOTE001",
                      vote=dict(voteId="VOTE001", charIdSet=",".join(ref("doll", doll) for doll in VOTE_DOLLS), questType=VOTE_QUEST_TYPE,
