@@ -84,7 +84,9 @@ def given(kind, value):
     if kind == "SEARCH":
         return drops("SVE") | drops("RVE")
     if kind == "ACT":
-        return activity_rewards(activity(value)) if activity(value) else None
+        # The row is locked unless a running home banner has the activity's id.
+        promoted = any(str(banner["Id"]) == value and banner["Pos"] == f"ACT*{value}" for banner in FILES["AdData"])
+        return activity_rewards(activity(value)) if activity(value) and promoted else None
     return None
 
 

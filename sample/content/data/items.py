@@ -141,9 +141,9 @@ def equipment():
                        **kind)
 
 
-# Where each grade of manual is got: the stages and the daily quests, the mock battles, the medal exchange and
-# the main quests, and the lantern festival's lucky box.
-BOOK_SOURCES = ("MAP*EVE0101101#QUEST*2", "MAPDAY*1", "SHOP*107#QUEST*1", r"TXT*灯籠祭りの福引箱から\n出ることがある。")
+# Where each grade of manual is got: the stages, the daily quests and the line's recovery promotion, the mock battles,
+# the medal exchange and the main quests, and the lantern festival's lucky box.
+BOOK_SOURCES = ("MAP*EVE0101101#QUEST*2#ACT*4002", "MAPDAY*1", "SHOP*107#QUEST*1", r"TXT*灯籠祭りの福引箱から\n出ることがある。")
 
 # The favor gifts, IF0001 on; the medal exchange sells them too.
 GIFTS = ("木の実の菓子", "押し花のしおり", "星図の手帳", "香りのよい茶葉", "硝子の風鈴", "銀のオルゴール")

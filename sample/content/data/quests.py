@@ -120,7 +120,8 @@ def promotion_quests():
                        priceRewardStr="0,0,200,0,0,0", userItems="", position="")
              for n, (text, goal, count) in enumerate(skin)]
             + [quest_row(questsid=4201 + n, name="沿線復旧作戦", type=4002, content=text, goalEvent=goal, goalCount=count,
-                         priceRewardStr="300,300,0,0,0,0", userItems="", position="MAPDAY" if goal == "item" else "")
+                         priceRewardStr="300,300,0,0,0,0", userItems=ref("item", "IT0001") + ",3" if n == 0 else "",
+                         position="MAPDAY" if goal == "item" else "")
                for n, (text, goal, count) in enumerate(advance)]
             + [quest_row(questsid=4301 + n, name="復帰の任務", type=4003, content=text, goalEvent=goal, goalCount=count,
                          priceRewardStr="0,0,300,0,0,0", userItems="" if n < 3 else ref("item", "IT0003") + ",1",
@@ -215,7 +216,9 @@ for number, (code, _, *look) in enumerate(PROMOTIONS):
 
 @data_file("ActivitySet")
 def activities():
-    return [activity_row(activityId=n + 1, activityContent=name, activityType=kind, activityTypeId=code, index=n + 1,
+    # An item's source finds an activity by its id, and its jump opens the page of the activity's type id: a page that a
+    # number names answers to that number for both. A sign-in's type id is no number, so it keeps its place as its id.
+    return [activity_row(activityId=int(code) if code.isdigit() else n + 1, activityContent=name, activityType=kind, activityTypeId=code, index=n + 1,
                          imgIndex=f"CI_{code}", endDatetimeT=season_end(1), position="MAP*EVE0101101" if kind == STORE else "",
                          **RETURNS.get(code, {}))
             for n, (code, kind, name, *_) in enumerate(PROMOTIONS)]
