@@ -22,6 +22,8 @@ LANDS = {
 TERRAINS = {"EG0001": ("#86B565", (tree,)), "EG0002": ("#4F8A5B", (pine, pine)), "EG0003": ("#98A0B2", (house, house)),
             "EG0004": ("#8C7A5C", (tree, rock)), "EG0005": ("#B5AE8A", (rock, rock)), "SE001": ("#C9AE72", (shed,))}
 WIDTH, HEIGHT, HORIZON = 3400, 620, 140
+# Where the far sky's airship floats: right of the middle, clear of the map's title plate at any scroll.
+AIRSHIP = (1450, 215)
 ZONE_WIDTH, ZONE_HEIGHT = 1680, 960
 SITES = ("1", "101", "2", "102", "3", "103", "4", "200")
 
@@ -75,9 +77,11 @@ def ground(land, places):
 def scenery(key, land, places):
     colours = MOODS[land.mood][0]
     far, middle = mix(colours[2], colours[1], 0.35), mix(colours[2], dark(land.soil, 0.3), 0.6)
+    # The far hills match the sky, so the airship takes a shade off them: else only its windows show, a row of dots.
+    ship = light(far, 0.15) if land.mood == "night" else dark(far, 0.35)
     icons.sprite(f"Camp_Map_{key}", svg((0, 0, WIDTH, HEIGHT), ground(land, places), 1))
     icons.sprite(f"Camp_Border_{key}", svg((0, 0, 340, 62), mist(340, 4, 4, colours[3], 0.35)))
-    icons.sprite(f"Camp_BG_{key}_Far", svg((0, 0, 1920, 960), sky(1920, 400, land.mood, 4) + airship(1100, 215, 0.5, far)
+    icons.sprite(f"Camp_BG_{key}_Far", svg((0, 0, 1920, 960), sky(1920, 400, land.mood, 4) + airship(*AIRSHIP, 0.5, ship)
                  + ramp(ridge(1920, 350, 130, 420, key, 120), far, colours[3]), 0.75))
     town = skyline(2400, 270, 120, middle, 7) if key == "CAM0101" else "".join(
         land.landmark(x, 225, 0.55, land) for x in range(330, 2400, 640))
