@@ -64,13 +64,13 @@ class PlayerDataProxy : public Proxy, public PlayerProfile {
   bool AddExp(int exp);
   bool IsLvup();
 
-  void AddOil(int value) { OilCount += value; }
-  void AddIron(int value) { IronCount += value; }
+  void AddOil(int value) { OilCount = AddSaturated(OilCount, value); }
+  void AddIron(int value) { IronCount = AddSaturated(IronCount, value); }
   void AddDiamond(int value) { GoldCount = AddSaturated(GoldCount, value); }
-  void AddInten(int value) { IntenCoin += value; }
-  void AddBulidCoin(int value) { BulidCoin += value; }
-  void AddToken(int value) { Token += value; }
-  void AddTokenMoney(int value) { TokenMoney += value; }
+  void AddInten(int value) { IntenCoin = AddSaturated(IntenCoin, value); }
+  void AddBulidCoin(int value) { BulidCoin = AddSaturated(BulidCoin, value); }
+  void AddToken(int value) { Token = AddSaturated(Token, value); }
+  void AddTokenMoney(int value) { TokenMoney = AddSaturated(TokenMoney, value); }
   void SetOil(int value) { OilCount = value; }
   void SetToken(int value) { Token = value; }
   void SetTokenMoney(int value) { TokenMoney = value; }

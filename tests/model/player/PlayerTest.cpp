@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 #include "model/items/ItemsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
@@ -72,6 +73,14 @@ TEST_F(ModelTest, ASettlementBeyondWhatACountHoldsStopsAtTheTop) {
   EXPECT_EQ(player.Token, std::numeric_limits<int>::min());
   EXPECT_EQ(std::pair(player.Lv, player.Exp), std::pair(level + 1, 0));
   EXPECT_EQ(model.ItemData()->Count("IM1001"), kTop);
+
+  player.SetOil(kTop - 1);
+  player.AddOil(5);
+  player.AddToken(-5);
+  player.AddBulidCoin(kTop);
+  player.AddBulidCoin(kTop);
+  EXPECT_EQ(std::tuple(player.OilCount, player.Token, player.BulidCoin),
+            std::tuple(kTop, std::numeric_limits<int>::min(), kTop));
 }
 
 TEST(Settlement, ASeriesKeepsANewDollApartFromItsDuplicates) {
