@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/net/NetFunc.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -131,11 +132,32 @@ void ExpectSynced(const DriverLine& line) {
   if (!synced) Fail("{}", Join(differences, "\n"));
 }
 
+// "server clock to Monday 05:59": forward to the next such moment of the game's zone, so that a script needing a
+// weekday holds on whichever day the sample was packed for.
+void MoveClockTo(const DriverLine& line) {
+  static const std::vector<std::string> kWeekdays{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                  "Friday", "Saturday", "Sunday"};
+  const auto weekday = std::ranges::find(kWeekdays, line.Word(0));
+  const std::vector<int> clock = SplitInts(line.Word(1), ':');
+  if (weekday == kWeekdays.end() || clock.size() != 2 || clock[0] < 0 || clock[0] > 23 || clock[1] < 0 ||
+      clock[1] > 59) {
+    Fail("server clock to takes a weekday in English and HH:MM, not {}", line.text);
+  }
+  constexpr int64_t kWeekMs = 7 * kDayMs;
+  const int64_t local = WallClock::NowMs() + DriverServer().ClockOffsetSeconds() * kSecondMs + standin::kZoneOffsetMs;
+  const int64_t monday = standin::WeekOf(local / kDayMs) * 7 - 3;
+  int64_t target = (monday + (weekday - kWeekdays.begin())) * kDayMs + clock[0] * kHourMs + clock[1] * kMinuteMs;
+  if (target <= local) target += kWeekMs;
+  // Rounded up: the clock moves in whole seconds and must not stop short of the moment asked for.
+  DriverServer().MoveClock((target - local + kSecondMs - 1) / kSecondMs);
+}
+
 [[maybe_unused]] const bool kServerVerbsRegistered = [] {
   Driver::AddStartHook(10, StartServer);
   Driver::AddStopHook(StopServer);
   Driver::AddSettleHook([] { HoldClockForSockets(server.get()); });
   Driver::AddVerb("server clock", [](const DriverLine& line) { DriverServer().MoveClock(ParseLong(line.Word(0))); });
+  Driver::AddVerb("server clock to", MoveClockTo);
   Driver::AddVerb("server fail", [](const DriverLine& line) { DriverServer().FailNext(line.text); });
   Driver::AddVerb("server fail download", [](const DriverLine& line) { DriverServer().FailNextDownload(line.text); });
   Driver::AddVerb("server spoil",

@@ -31,8 +31,13 @@ _held_day = None
 def game_day():
     """The game's day: it turns at 05:00 in Japan, so the first hours of a month still belong to the last day of the one
     before, as the game's clock has them. Once a run has held it, the day it was held on, so that a run across the turn
-    dates all of the sample, its stamp and its "day" file by the same day."""
-    return _held_day or (datetime.datetime.now(_JAPAN) - datetime.timedelta(hours=5)).date()
+    dates all of the sample, its stamp and its "day" file by the same day. $VELKARS_GAME_DAY (2027-02-28) packs for
+    another day, to see that the tests pass whatever day they run on."""
+    if _held_day:
+        return _held_day
+    if forced := os.environ.get("VELKARS_GAME_DAY"):
+        return datetime.date.fromisoformat(forced)
+    return (datetime.datetime.now(_JAPAN) - datetime.timedelta(hours=5)).date()
 
 
 def hold_game_day():
