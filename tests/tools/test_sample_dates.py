@@ -1,6 +1,7 @@
 """The sample's seasons follow the game's day, which turns at 05:00 in Japan."""
 
 import datetime
+import os
 import sys
 import unittest
 from pathlib import Path
@@ -22,6 +23,13 @@ def at(*instant):
 
 
 class SampleDatesTest(unittest.TestCase):
+    def setUp(self):
+        # These cases set the clock themselves; a day asked of the packer would stand in front of it.
+        patcher = mock.patch.dict("os.environ")
+        patcher.start()
+        self.addCleanup(patcher.stop)
+        os.environ.pop("VELKARS_GAME_DAY", None)
+
     def test_a_season_is_open_at_noon_of_the_game_day_whatever_the_hour_of_packing(self):
         # Packed in the first hours of a month, the game still plays the last day of the month before.
         for packed, day in (((2027, 1, 1, 0, 30), datetime.date(2026, 12, 31)),
