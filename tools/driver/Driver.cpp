@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <ctime>
 #include <cerrno>
 #include <cstdio>
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Error.h"
@@ -60,8 +63,21 @@ std::optional<std::string> ReadLine() {
   return line.empty() ? std::nullopt : std::optional(line);
 }
 
+// "{yyyy}", "{yyyy-1}": this year and the last by the device's clock, as the client reads it, so that a script
+// showing this year holds in every year.
+std::string WithThisYear(std::string_view text) {
+  const int year = DateTime::LocalFromUnixMs(WallClock::NowMs()).year;
+  std::string expanded(text);
+  for (const auto& [token, value] : {std::pair<std::string_view, int>{"{yyyy-1}", year - 1}, {"{yyyy}", year}}) {
+    for (std::size_t at; (at = expanded.find(token)) != std::string::npos;) {
+      expanded.replace(at, token.size(), std::to_string(value));
+    }
+  }
+  return expanded;
+}
+
 DriverLine ParseLine(std::string_view text) {
-  DriverLine line{.text = std::string(Trim(text))};
+  DriverLine line{.text = WithThisYear(Trim(text))};
   std::istringstream stream(line.text);
   for (std::string word; stream >> std::quoted(word);) line.words.push_back(word);
   if (line.words.size() == 1) line.text = line.words.front();
@@ -137,6 +153,9 @@ void Start() {
   }
   Storage::SetPersistentFolder(*Driver::Option("data-dir"));
   Random::Shared().Seed(ParseLong(Driver::Option("seed").value_or("1")));
+  // The client shows times in the device's zone; one zone on every machine, so that a run repeats anywhere.
+  setenv("TZ", "UTC0", 1);
+  tzset();
   const auto clock = Driver::Option("clock");
   // At noon, so that whether a run crosses the day's turn does not depend on the hour it starts at, and of the day that
   // the sample was packed for, whose seasons are dated by it, even when the day has turned since.
