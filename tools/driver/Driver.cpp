@@ -190,7 +190,7 @@ void Restart(const DriverLine&) {
   Fail("cannot start {}", arguments.front());
 }
 
-template <std::vector<std::string> Session::*kExpected>
+template <std::vector<std::string> Session::* kExpected>
 void Allow(const DriverLine& line) {
   line.Word(0);
   const std::lock_guard lock(TheSession().expectedMutex);
