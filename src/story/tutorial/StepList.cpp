@@ -63,9 +63,11 @@ MainCityView* City() {
   return root ? root->GetNode()->GetInChildren<MainCityView>() : nullptr;
 }
 
+// A "*" stands for any one name, as for the first card of a list whose cards are named by what they show.
 bool PathEndsWith(const Node& node, std::string_view path) {
   const size_t slash = path.rfind('/');
-  if (node.Name() != path.substr(slash + 1)) return false;
+  const std::string_view name = path.substr(slash + 1);
+  if (name != "*" && node.Name() != name) return false;
   return slash == path.npos || (node.Parent() && PathEndsWith(*node.Parent(), path.substr(0, slash)));
 }
 
