@@ -55,6 +55,7 @@ struct GameHooks {
   Hook<const std::string&> SceneReentered;  // From the cache, on a forward change, before its arrival is sent.
   // After each refresh reply, with the stages whose mop-up has ended.
   Hook<const std::vector<std::string>&> PlayerDataRefreshed;
+  Hook<> DayTurned;  // The server's day has turned at 05:00 and the refresh after it has come.
   Hook<> OpenPlayerInfo;
   Hook<> FriendsRefreshed;  // The relations and gifts have come again.
   Hook<const std::string&> ShowHelp;

@@ -107,6 +107,7 @@ class CommonMed : public GameMediator {
       TopBarManager::Instance().RetrunHome();
     }
     NotificationHandler::Send("GetActiveHomeBanners");
+    Hooks().DayTurned();
   }
 
   bool noticeSound_ = false;

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameHooks.h"
 #include "app/GameMediator.h"
 #include "base/workshop/WorkshopViews.h"
 #include "model/player/Settlement.h"
@@ -47,6 +48,11 @@ class WorkshopSceneMed : public GameMediator {
   }
 };
 REGISTER_MEDIATOR(WorkshopSceneMed);
+
+// The free refreshes come back with the new day: a workshop left open asks for them, or it would offer a paid one.
+const bool kHooked = Hooks().DayTurned.Add([] {
+  if (GameMediator::Shown<WorkshopSceneRoot>()) NotificationHandler::Send("WorkshopInfo");
+});
 
 }  // namespace
 }  // namespace velkars
