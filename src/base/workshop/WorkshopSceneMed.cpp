@@ -50,7 +50,7 @@ class WorkshopSceneMed : public GameMediator {
 REGISTER_MEDIATOR(WorkshopSceneMed);
 
 // The free refreshes come back with the new day: a workshop left open asks for them, or it would offer a paid one.
-const bool kHooked = Hooks().DayTurned.Add([] {
+const bool kWorkshopDayHooked = Hooks().DayTurned.Add([] {
   if (GameMediator::Shown<WorkshopSceneRoot>()) NotificationHandler::Send("WorkshopInfo");
 });
 

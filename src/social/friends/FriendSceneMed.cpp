@@ -104,4 +104,9 @@ class FriendSceneMed : public GameMediator {
 
 REGISTER_MEDIATOR(FriendSceneMed);
 
+// Gifts may be given again once the day has turned: a friend list left open asks again, or it would still say given.
+const bool kFriendsDayHooked = Hooks().DayTurned.Add([] {
+  if (GameMediator::Shown<FriendSceneRoot>()) NotificationHandler::Send("RefreshFriendData");
+});
+
 }  // namespace velkars
