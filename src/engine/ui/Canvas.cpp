@@ -288,10 +288,13 @@ float CoveredShare(const Rect& box, const std::vector<Rect>& taken) {
 }  // namespace
 
 std::vector<Rect> Canvas::ShownRectsTagged(std::string_view tag) {
-  const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+  const CanvasHits hits;
   std::vector<Rect> rects;
-  for (const Rect& shown : ShownUnclipped(tag)) {
-    if (const Rect rect = shown.Intersection(screen); !rect.IsEmpty()) rects.push_back(rect);
+  for (const Node* node : Node::FindAllWithTag(tag)) {
+    if (!node->IsActiveInHierarchy() || Canvas::OpacityOf(*node) <= 0) continue;
+    // Only the part that its masks let through, as of a banner in a scrolled page.
+    const Rect rect = Canvas::ScreenRect(*node).Intersection(UnmaskedScreen(*node));
+    if (!rect.IsEmpty() && !UnderOtherWindow(hits, *node, rect.Center())) rects.push_back(rect);
   }
   return rects;
 }

@@ -52,7 +52,8 @@ class Canvas : public Component, public Drawable {
   // The screen rects of the shown controls that a press at their centre reaches now, or would but for an invisible wall
   // such as the input mask, for what must not cover them.
   static std::vector<Rect> ReachableControlRects();
-  // The screen rects of the shown nodes that carry the tag, for what must not cover them either.
+  // The screen rects of the shown nodes that carry the tag, within the masks round them, for what must not cover them
+  // either.
   static std::vector<Rect> ShownRectsTagged(std::string_view tag);
   // The four edges of those nodes, a pixel thick, for what may lie within such a window or beside it but not across
   // its frame.

@@ -8,8 +8,9 @@
 namespace velkars {
 
 // What floats over the screen, as a toast, keeps clear of the nodes tagged as titles (and what must stay as readable,
-// such as the bar's counters) and of the frames of those tagged as windows, which each popup is unless its template
-// tags it otherwise.
+// such as the bar's counters, or a picture whose words are drawn into it, as a notice's banner: only texts are found
+// by themselves) and of the frames of those tagged as windows, which each popup is unless its template tags it
+// otherwise.
 inline constexpr char kTitleTag[] = "Title";
 inline constexpr char kWindowTag[] = "Window";
 

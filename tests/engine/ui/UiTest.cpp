@@ -189,9 +189,13 @@ TEST_F(UiTest, ReachableControlsAreThoseAPressAtTheirCentreReaches) {
 }
 
 // A popup is a window whose edges and title what floats over the screen keeps clear of; a panel may be tagged a
-// window too. Hidden ones, edges off the screen and what a window covers count for nothing.
+// window too, and a picture a title. Hidden ones, edges off the screen, what a window covers and what lies outside its
+// masks count for nothing.
 TEST_F(UiTest, WindowsGiveTheirShownEdgesAndTheirTitles) {
   Show(R"(<Text id="Heading" anchor="top-left" size="200 40" text="a" tag="Title"/>
+          <Node id="Page" anchor="bottom-left" size="300 100" script="RectMask">
+            <Image id="Banner" anchor="top-left" pos="0 40" size="300 80" tag="Title"/>
+            <Image anchor="top-left" pos="0 200" size="300 80" tag="Title"/></Node>
           <Popup id="P" size="600 300" title="Notice" dim="0"/>
           <Popup id="Own" size="400 160" pos="0 -260" dim="0" title-node="T"><Text id="T" anchor="top-fill" height="40"/></Popup>
           <Popup id="Hidden" size="200 200" active="false" title="Gone"/>
@@ -209,8 +213,11 @@ TEST_F(UiTest, WindowsGiveTheirShownEdgesAndTheirTitles) {
   std::ranges::copy(frame(w), std::back_inserter(edges));
   std::erase(edges, Rect{w.x, w.Max().y - 1, w.width, 1});
   EXPECT_THAT(Canvas::ShownEdgesTagged(kWindowTag), testing::UnorderedElementsAreArray(edges));
+  // The banner is scrolled half out of its page, and the picture below it wholly.
+  const Rect banner = Box("Banner").Intersection(Box("Page"));
+  EXPECT_EQ(banner.height, 40);
   EXPECT_THAT(Canvas::ShownRectsTagged(kTitleTag),
-              testing::UnorderedElementsAre(Box("Heading"), Box("PopupTitle"), Box("T")));
+              testing::UnorderedElementsAre(Box("Heading"), banner, Box("PopupTitle"), Box("T")));
   // A window that dims the screen covers what lies beneath it, but not a window above it.
   The<PopupFrame>("P")->dim = 0.72f;
   EXPECT_THAT(Canvas::ShownRectsTagged(kTitleTag), testing::UnorderedElementsAre(Box("PopupTitle"), Box("T")));
