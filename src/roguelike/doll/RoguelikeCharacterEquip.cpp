@@ -33,7 +33,7 @@ constexpr float kCardWidth = 111;
 // The list ends just left of its label's middle, and its top stays below the top bar.
 constexpr float kListOffset = -120;
 constexpr float kListHighest = 46;
-// Room between the list and the doll's name.
+// Room between the list and the doll's name or a label of the strip.
 constexpr float kNameGap = 12;
 // The remove button stands in the strip above the cards, clear of the first card's icon.
 constexpr float kRemoveY = 226;
@@ -324,7 +324,8 @@ void Roguelike_CharacterInfo_SelectEquip::ShowSelectList(std::shared_ptr<Rogueli
   SelectIndex = index;
   UpdateEquipmentList();
   // Beside the label and kept whole on the screen; where it would lie over the doll's name, below the name if the
-  // screen has the room, else to its left.
+  // screen has the room, else to its left; and left of every label of the strip that it stands level with, which
+  // narrow screens stagger under it.
   ListRoot->SetPosition(position);
   const float half = ListRoot->Height() / 2, lowest = half - ListRoot->Parent()->Height() / 2;
   Vec2 at = ListRoot->AnchoredPosition() + Vec2(kListOffset, 0);
@@ -337,6 +338,12 @@ void Roguelike_CharacterInfo_SelectEquip::ShowSelectList(std::shared_ptr<Rogueli
     } else {
       at.x = nameLeft - kNameGap;
     }
+  }
+  const Node& space = *ListRoot->Parent();
+  for (const Ref<Node>& block : detail_->Root_EquipButton) {
+    const Rect box = block->WorldRect();
+    const Vec3 low = space.WorldToLocal(Vec3(box.Min(), 0)), high = space.WorldToLocal(Vec3(box.Max(), 0));
+    if (at.y + half > low.y && at.y - half < high.y) at.x = std::min(at.x, low.x - kNameGap);
   }
   ListRoot->SetAnchoredPosition(at);
   size_t count = 0;
