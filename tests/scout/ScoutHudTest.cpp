@@ -6,6 +6,7 @@
 #include "engine/device/Prefs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Ui.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/items/ItemsDataProxy.h"
@@ -255,6 +256,35 @@ TEST_F(ScoutScene, TheKnapsackSumsEqualRewardsAndBoxesOfOneSkin) {
   StepFor(0.5f);
   EXPECT_FALSE(knapsack.IsOpen());
   EXPECT_TRUE(knapsack.DicBoxCards.empty());
+}
+
+// The success list shows two rows whole, and scrolls to a third.
+TEST_F(ScoutScene, TheKnapsacksSuccessListShowsTwoRowsWholeAndScrollsToMore) {
+  auto& area = *scout().ScoutBaseConfigDic.at("SP1");
+  area.SuccessRewardsItem =
+      "IM1001:1,IM1002:1,IM1003:1,IM1004:1,IM1005:1,IM1007:1,IM1008:1,IM1009:1,IM1010:1,"
+      "IT0001:1,IT0002:1,IT0003:1,IT0004:1";
+  run->BoxInfo = "N01:2,R01:1,SR01:1,UR01:1,MON01:1";
+  PopScoutKnapsack& knapsack = *root->ScpPopScoutKnapsack();
+  knapsack.OpenView();
+  StepFor(0.5f);
+  std::vector<Node*> cards;
+  for (Node* card : knapsack.TrfSRewardRoot->Children()) cards.push_back(card);
+  ASSERT_EQ(cards.size(), 19u);
+  const Rect view = Canvas::ScreenRect(*knapsack.SRewardScroll->GetNode());
+  const auto whole = [&view](const Node* card) {
+    const Rect box = Canvas::ScreenRect(*card);
+    return view.Intersection(box) == box;
+  };
+  for (std::size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(whole(cards[i]), i < 16) << i;
+  knapsack.SRewardScroll->SetVerticalPosition(0);
+  EXPECT_TRUE(whole(cards.back()));
+  // Opened again, it starts at the top.
+  knapsack.CloseView();
+  StepFor(0.5f);
+  knapsack.OpenView();
+  StepFor(0.5f);
+  EXPECT_TRUE(whole(knapsack.TrfSRewardRoot->Child(0)));
 }
 
 TEST_F(ScoutScene, TheRestoreIsOfferedOnlyWithRestoresLeftAndAnItemHeld) {

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/KeltoHelper.h"
+#include "engine/ui/ScrollView.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/scout/ScoutDataProxy.h"
 #include "scout/ScoutRewards.h"
@@ -13,7 +14,7 @@ REGISTER_COMPONENT(PopScoutKnapsack);
 
 void PopScoutKnapsack::Bind(Binder& bind) {
   PopupWindow::Bind(bind);
-  BIND(bind, BtnBack, TrfGRewardRoot, TrfSRewardRoot, OnBtnBackClick);
+  BIND(bind, BtnBack, TrfGRewardRoot, TrfSRewardRoot, SRewardScroll, OnBtnBackClick);
 }
 
 void PopScoutKnapsack::Init() {
@@ -26,6 +27,7 @@ void PopScoutKnapsack::OpenView() {
   TopBarManager::Instance().HideTopBar();
   DestroyCards();
   SetData();
+  SRewardScroll->ScrollToStart();
   Present({this, &PopScoutKnapsack::CloseView});
 }
 

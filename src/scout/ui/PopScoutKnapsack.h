@@ -8,6 +8,7 @@
 namespace velkars {
 
 class Button;
+class ScrollView;
 class ScoutSettle_BoxCard;
 class ScoutSettle_ItemCard;
 struct ScoutBaseConfigData;
@@ -28,6 +29,7 @@ class PopScoutKnapsack : public PopupWindow {
 
   Ref<Button> BtnBack;
   Ref<Node> TrfGRewardRoot, TrfSRewardRoot;
+  Ref<ScrollView> SRewardScroll;
   std::string pathItemCard = "Prefabs/ScoutScene/ScoutSettle_ItemCard";
   std::string pathBoxCard = "Prefabs/ScoutScene/ScoutSettle_BoxCard";
   std::map<std::string, Ref<ScoutSettle_BoxCard>> DicBoxCards;
