@@ -10,7 +10,10 @@ from packer import bundle, movie_archive
 
 SECONDS = 4
 VIEW = (0, 0, 1280, 720)
-BACKGROUNDS = {"Default": city(mood="dusk", seed=4), "IBG001": city(mood="night", seed=9)}
+# The airship floats in the sky between the secretary's head and the menu, which would cut it off further right, at
+# every shape of screen that the background covers.
+AIRSHIP = (610 / 1280, 190 / 720, 0.55)
+BACKGROUNDS = {"Default": city(mood="dusk", seed=4, ship=AIRSHIP), "IBG001": city(mood="night", seed=9, ship=AIRSHIP)}
 
 
 def far(view):

@@ -58,15 +58,16 @@ def airship(x, y, scale=1, colour=RAISED):
                  + dots([(at, 31) for at in range(-8, 26, 8)], 1.8, WINDOW), x, y, scale)
 
 
-def city(width=1280, height=720, mood="dusk", seed=1):
-    """A whole view: a city across the water."""
+def city(width=1280, height=720, mood="dusk", seed=1, ship=(0.74, 0.27, 0.8)):
+    """A whole view: a city across the water, with an airship at `ship`: its place as shares of the view, and its
+    scale."""
     (colours, sun), shore, random = MOODS[mood], round(height * 0.76), Random(seed)
     rows = "".join(skyline(width, shore, height * tall, mix(mix(colours[2], colours[1], 0.4), PANEL, depth),
                            seed + index, 0 if mood == "day" else depth * 0.2)
                    + mist(width, shore, 70, colours[3], 0.3 - depth * 0.2)
                    for index, (tall, depth) in enumerate(((0.3, 0.1), (0.22, 0.55), (0.13, 0.95))))
     ripples = "".join(f"M{random.gauss(width * 0.3, width * 0.2):.0f} {random.uniform(shore + 6, height):.0f}h{random.randint(14, 80)}" for _ in range(70))
-    return (sky(width, shore, mood, seed) + airship(width * 0.74, height * 0.27, 0.8, mix(colours[1], PANEL, 0.6))
+    return (sky(width, shore, mood, seed) + airship(width * ship[0], height * ship[1], ship[2], mix(colours[1], PANEL, 0.6))
             + ramp(box(0, shore, width, height - shore), mix(colours[2], PANEL, 0.45), INK) + rows
             + line(ripples, sun, 1.5, 0.22))
 
