@@ -122,7 +122,7 @@ def chain(stages):
         current["campaignProgressReq"] = position * 10000 // len(stages)
         if following:
             current["eventPoint"] = current["followEventid"] = following["eventID"]
-            following["unlockDescribe"] = f"「{current['eventName']}」をクリアすると解放"
+            following["unlockDescribe"] = f"「{current['eventName']}」をクリアすると開放"
     return stages
 
 
@@ -224,7 +224,7 @@ def episodes(chapter_id=None):
     chapter, names, plan = SIDE_STORIES[chapter_id]
     rows = [dict(episodeID=episode, chapterID=chapter_id, epName=f"{chapter}・{title}", level=level,
                  playerLevelReq=1, episodeUnlock=following[0] if following else "", avgId="",
-                 label="前の難易度をクリアすると解放", startTimeT=OPENS, endTimeT=CLOSES,
+                 label="前の難易度をクリアすると開放", startTimeT=OPENS, endTimeT=CLOSES,
                  episodeEvents=chain([stage(f"EPE{episode[2:]}{number:02}", name, level * 8 + number - 8 + harder,
                                             level=level, episodeID=episode, eventTypeCN="外伝",
                                             EventDrop=ref("item", "IM6001"))

@@ -1,0 +1,32 @@
+"""The game's texts say each thing one way: a reward taken is 受取済み, and what opens is 開放."""
+
+import json
+import re
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+FOLDERS = ("assets/ClientTexts", "assets/Texts", "sample/content/texts")
+# The system's own texts of the consciousness stages, which say 解放 as they stand.
+KEPT = {"tarmeln_0086", "tarmeln_0087"}
+
+
+def texts():
+    for folder in FOLDERS:
+        for path in sorted((ROOT / folder).glob("*.json")):
+            for key, text in json.loads(path.read_text(encoding="utf-8")).items():
+                if isinstance(text, str):
+                    yield f"{path.name}:{key}", key, text
+
+
+class WordingTest(unittest.TestCase):
+    def test_each_word_has_one_form(self):
+        for where, key, text in texts():
+            with self.subTest(text=where):
+                self.assertIsNone(re.search("受取済(?!み)", text), text)
+                if key not in KEPT:
+                    self.assertNotIn("解放", text)
+
+
+if __name__ == "__main__":
+    unittest.main()
