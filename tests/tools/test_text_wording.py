@@ -7,8 +7,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 FOLDERS = ("assets/ClientTexts", "assets/Texts", "sample/content/texts")
-# The system's own texts of the consciousness stages, which say 解放 as they stand.
-KEPT = {"tarmeln_0086", "tarmeln_0087"}
+# The system's own texts of the consciousness stages say 解放 as they stand, and the lesson that opens them says it too.
+KEPT = {"tarmeln_0086", "tarmeln_0087", "provak_TU_131"}
 
 
 def texts():
