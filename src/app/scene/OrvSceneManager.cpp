@@ -10,6 +10,7 @@
 #include "app/scene/SceneTable.h"
 #include "app/sdk/SDKMgr.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Tween.h"
 #include "model/GameDataCache.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/campaign/CampaignDataProxy.h"
@@ -83,11 +84,14 @@ void OrvSceneManager::LeaveCurrentScene() {
   // The back step must not close a panel of the scene that was left.
   PanelManager::Instance().ActivePanel = nullptr;
   if (nowScene_ == kBattle) return UnloadScene(kBattle);
+  // What its tweens would do at their end, such as a request, waits until the player comes back.
+  Tween::HoldIn(Scenes::Find(nowScene_), true);
   for (Node* root : RootsOf(nowScene_)) root->SetActive(false);
 }
 
 void OrvSceneManager::Activate(const std::string& name) {
   Scenes::SetActive(Scenes::Find(name));
+  Tween::HoldIn(Scenes::Find(name), false);
   rootObj_ = nullptr;
   for (Node* root : RootsOf(name)) {
     if (root->Tag() == "Root") rootObj_ = root;

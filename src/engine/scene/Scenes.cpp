@@ -8,6 +8,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
 
 namespace velkars {
@@ -134,6 +135,7 @@ RoutineHandle Scenes::UnloadAsync(std::string_view name) {
   const Ref<Scene> scene = Find(name);
   if (!scene) return {};
   List().unloading.push_back(scene.Get());
+  Tween::EndIn(scene.Get());
   return Routines::After(&List().work, 0, [scene] { Remove(scene.Get()); });
 }
 

@@ -46,7 +46,7 @@ class Scenes {
   static Scene* CreateEmpty(std::string name);
   // Does nothing when no such scene is loaded.
   static void Unload(std::string_view name);
-  // The scene stops being found at once and is destroyed on the next frame.
+  // The scene stops being found, and its tweens end, at once; it is destroyed on the next frame.
   static RoutineHandle UnloadAsync(std::string_view name);
   // True while an asynchronous load or unload is under way.
   static bool IsBusy();

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "engine/scene/Application.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 
 namespace velkars {
@@ -23,6 +24,8 @@ struct TweenState {
 
   Lifetime owner;
   Lifetime ownerNode;
+  // The owner's node, read while ownerNode lives: where the tween belongs when its scene is left or unloaded.
+  const Node* node = nullptr;
   std::string id;
   double duration = 0;
   double delay = 0;
@@ -50,12 +53,14 @@ struct TweenState {
   bool started = false;
   bool complete = false;
   bool paused = false;
+  bool held = false;  // Apart from paused, so that one its owner paused stays so when its scene shows again.
   bool backwards = false;
   bool killed = false;
 
   bool HasOwner() const { return !owner.slot || owner.IsAlive(); }
   bool IsActive() const { return !killed && HasOwner(); }
   double Total() const { return loops < 0 ? std::numeric_limits<double>::infinity() : duration * loops; }
+  const Scene* GetScene() const { return ownerNode.IsAlive() ? node->GetScene() : nullptr; }
   bool IsReversed(int index) const { return loopType == LoopType::Yoyo && index % 2 == 1; }
 
   // By value, because a callback may replace itself.
@@ -147,7 +152,7 @@ struct TweenState {
   }
 
   void Step() {
-    if (nested || paused || !IsActive() || (complete && !backwards)) return;
+    if (nested || paused || held || !IsActive() || (complete && !backwards)) return;
     double seconds = (unscaled ? Time::UnscaledDelta() : Time::Delta()) * speed;
     if (backwards) {
       Seek(position - seconds, Calls::Skip);
@@ -204,6 +209,9 @@ auto WithId(std::string_view id) {
 
 void KillOne(TweenState& state) { state.Kill(); }
 void PauseOne(TweenState& state) { state.paused = true; }
+void HoldOne(TweenState& state) { state.held = true; }
+void ReleaseOne(TweenState& state) { state.held = false; }
+void EndOne(TweenState& state) { state.killed = true; }
 void PlayOne(TweenState& state) { state.paused = false; }
 
 void CompleteOne(TweenState& state) {
@@ -222,8 +230,11 @@ Tween Tween::Custom(const Object* owner, float seconds, std::function<Apply(Opti
   const StatePtr& state = AllTweens().emplace_back(std::make_shared<TweenState>());
   if (owner) state->owner = owner->GetLifetime();
   if (const auto* component = dynamic_cast<const Component*>(owner); component && component->GetNode()) {
-    state->ownerNode = component->GetNode()->GetLifetime();
+    state->node = component->GetNode();
+  } else {
+    state->node = dynamic_cast<const Node*>(owner);
   }
+  if (state->node) state->ownerNode = state->node->GetLifetime();
   state->duration = seconds > 0 ? seconds : 0;
   state->begin = std::move(begin);
   Tween tween;
@@ -249,6 +260,16 @@ int Tween::PauseId(std::string_view id) { return ForEach(WithId(id), PauseOne); 
 int Tween::PlayId(std::string_view id) { return ForEach(WithId(id), PlayOne); }
 void Tween::KillEverything() {
   ForEach([](const TweenState&) { return true; }, KillOne);
+}
+
+int Tween::HoldIn(const Scene* scene, bool held) {
+  return ForEach([scene](const TweenState& state) { return scene && state.GetScene() == scene; },
+                 held ? HoldOne : ReleaseOne);
+}
+
+int Tween::EndIn(const Scene* scene) {
+  // As the end of their owners, which follows on the next frame: without their kill callbacks.
+  return ForEach([scene](const TweenState& state) { return scene && state.GetScene() == scene; }, EndOne);
 }
 
 bool Tween::IsTweening(const Object* owner) {

@@ -13,6 +13,7 @@
 namespace velkars {
 
 struct TweenState;
+class Scene;
 
 // What would outlive the view that hands it to a tween: a function that is not a Callback, and so has no owner.
 template <class Function>
@@ -123,6 +124,10 @@ class Tween {
   static int PauseId(std::string_view id);
   static int PlayId(std::string_view id);
   static void KillEverything();
+  // By the scene that the owner's node lies in. A scene that is left holds its tweens until it shows again, and one
+  // that unloads ends them at once, so that a fade's end does not act for a scene that the player has left.
+  static int HoldIn(const Scene* scene, bool held);
+  static int EndIn(const Scene* scene);
 
   Tween Ease(enum Ease ease) const;
   Tween Ease(std::function<float(float)> curve) const;

@@ -351,6 +351,44 @@ TEST_F(SceneTest, CompletingASequenceRunsItsCallbacksInOrderOfTime) {
   EXPECT_EQ(probe->GetNode()->Position().x, 15);
 }
 
+// A scene that is left holds its tweens until it shows again, and one that unloads ends them at once, without their
+// callbacks, as its nodes' end would on the next frame; tweens elsewhere go on.
+TEST_F(SceneTest, TweensWaitForTheirSceneToShowAgainAndEndWhenItUnloads) {
+  Probe* outside = Quiet();
+  outside->GetNode()->MakePersistent();
+  Scenes::LoadAsync("FixturePair");
+  Step();
+  Scene* scene = Scenes::Find("FixturePair");
+  Node* first = Node::FindAnywhere("First");
+  Probe* inScene = Build("<Probe/>", first)->Require<Probe>();
+  std::string heard;
+  const auto note = [&heard](const char* text) { return [&heard, text] { heard += std::string(text) + " "; }; };
+  const auto after = [&](Object* owner, float seconds, const char* text) {
+    return Tween::DelayedCall(owner, seconds, {nullptr, note(text)});
+  };
+  after(inScene, 0.5f, "view");
+  after(first, 0.5f, "node");
+  after(outside, 0.5f, "outside");
+  after(inScene, 0.1f, "paused").Pause();
+  Tween::Value(inScene, 0, 1, 2, [](int) {}).OnKill(nullptr, note("killed"));
+  Step();
+  EXPECT_EQ(Tween::HoldIn(scene, true), 4);
+  StepFor(1);
+  EXPECT_EQ(heard, "outside ");
+  Tween::HoldIn(scene, false);
+  StepFor(0.6f);
+  EXPECT_EQ(heard, "outside view node ");
+
+  // Within the frame in which the unload begins, as a reply's log-out would begin it.
+  heard.clear();
+  Tween::DelayedCall(outside, 0.25f, {nullptr, [] { Scenes::UnloadAsync("FixturePair"); }});
+  after(inScene, 0.25f, "late");
+  StepFor(0.5f);
+  EXPECT_EQ(heard, "");
+  EXPECT_EQ(Scenes::Find("FixturePair"), nullptr);
+  outside->GetNode()->DestroyNow();
+}
+
 TEST_F(SceneTest, TweensLoopWaitAndType) {
   Probe* probe = Quiet();
   float value = 0;
