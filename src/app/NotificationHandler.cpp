@@ -100,6 +100,8 @@ void NotificationHandler::ReplyDelivered(std::string_view request, std::string_v
 
 void NotificationHandler::CancelQueue() {
   Instance->queue_.clear();
+  // Nothing is in flight any more: a later failure, or whoever asks, must not take this one for it.
+  Instance->handling_.reset();
   Instance->isLock_ = false;
   Instance->unreleasedReply_.reset();
   Hooks().QueueCancelled();
@@ -187,8 +189,9 @@ void NotificationHandler::OnServerError() {
 }
 
 void NotificationHandler::OnTimeOut() {
+  const std::string request = HandlingNotification();
   Abandon();
-  if (handling_ != kRefresh) ShowFailure(CodeText("K014"), CodeText("K009") + HandlingNotification(), LogOut);
+  if (request != kRefresh) ShowFailure(CodeText("K014"), CodeText("K009") + request, LogOut);
 }
 
 void NotificationHandler::OnMaintaince(const std::string& content) {

@@ -295,6 +295,20 @@ TEST_F(Frame, AReplyThatNobodyReleasesOrHoldsIsAnErrorNamingIt) {
   EXPECT_TRUE(NotificationHandler::IsIdle());
 }
 
+// A cancelled queue has nothing in flight: the tutorial's step and the city's collection, which wait while a request
+// is, go on at once.
+TEST_F(Frame, ACancelledQueueNamesNoRequestInFlight) {
+  Hooks().InterceptQueued = nullptr;
+  NotificationHandler::Send("Probe", {"Hold"});
+  RunUntil([] { return false; }, 3);
+  ASSERT_EQ(NotificationHandler::HandlingNotification(), "Probe");
+  NotificationHandler::CancelQueue();
+  EXPECT_EQ(NotificationHandler::HandlingNotification(), "");
+  EXPECT_TRUE(NotificationHandler::IsIdle());
+  NotificationHandler::RecievedNotification("ProbeHoldCallBack");
+  EXPECT_TRUE(NotificationHandler::IsIdle());
+}
+
 TEST_F(Frame, APanelThatNeverReportsItselfLoadedIsAnErrorNamingIt) {
   auto* root = OrvSceneManager::ShownRoot<SceneRoot>();
   ASSERT_TRUE(root);
