@@ -108,6 +108,28 @@ TEST_F(ServerTest, TestsPlayOnTheDayTheSampleWasPackedFor) {
   EXPECT_EQ(NoonOfThePackedDay(unpacked), DateTime::Parse("2027-02-28 12:00").ToUnixMs(kZoneOffsetMs));
 }
 
+// The default banner is never listed, an undated one always, a dated one from its start until before its end: the
+// night supplies' runs out as the packed day turns at five.
+TEST_F(ServerTest, AHomeBannerRunsUntilItsEnd) {
+  SignIn(AccountKind::Novice);
+  const auto running = [&] {
+    std::string ids = ",";
+    const Json reply = Ask("home/getActiveHomeBanners");
+    for (const Json& id : reply["homebanners"].Items()) ids += id.Text() + ",";
+    return ids;
+  };
+  const auto lists = [](const std::string& ids, const char* id) {
+    return ids.find(fmt::format(",{},", id)) != std::string::npos;
+  };
+  std::string ids = running();
+  EXPECT_TRUE(lists(ids, "103") && lists(ids, "101") && lists(ids, "111") && !lists(ids, "0")) << ids;
+  server->MoveClock(17 * 3600 - 1);
+  EXPECT_TRUE(lists(running(), "103"));
+  server->MoveClock(1);
+  ids = running();
+  EXPECT_TRUE(!lists(ids, "103") && lists(ids, "101") && lists(ids, "111")) << ids;
+}
+
 TEST_F(ServerTest, AVeteranLacksTwoDollsAndADuplicateTurnsIntoPieces) {
   SignIn(AccountKind::Veteran);
   WithAccount([](Account& account) {

@@ -1,11 +1,15 @@
-"""The home screen's banners and advertisement, and the gift codes, which only the stand-in server reads."""
-from packer import bundle, data_file, ref
+"""The home screen's banners and advertisement, and the banners' dates and the gift codes, which only the stand-in
+server reads."""
+import datetime
+
+from packer import bundle, data_file, game_day, ref
 
 from content.art.body import figures
 from content.art.draw import GOLD, INK, LINE, WHITE, box, clip, line, place, ramp, svg
 from content.art.scenery import city, rail_yard
 from content.data.recruit import FESTIVAL, NOVICE
 from content.data.roster import DOLLS
+from content.data.rows import season_end
 
 SITE = "https://velkars.example/"
 # The first is shown when no other is running.
@@ -28,6 +32,21 @@ BANNERS = [
     # A promotion's banner has the promotion's id, which is what shows an item's source there as open.
     (4002, "沿線復旧作戦", "任務で教本を受け取ろう", rail_yard, "fog", "ACT*4002", ""),
 ]
+
+
+def day_start(days):
+    """05:00 in Japan, when the day turns, `days` after the game day in which the sample is packed, in milliseconds."""
+    day = game_day() + datetime.timedelta(days=days)
+    japan = datetime.timezone(datetime.timedelta(hours=9))
+    return int(datetime.datetime(day.year, day.month, day.day, 5, tzinfo=japan).timestamp()) * 1000
+
+
+def runs():
+    """Those that run for a time, from its start until before its end, as the operator's server keeps them; the others
+    run until they are taken out of the file. The night supplies are in for the packed day, the festival's banners run
+    with what they lead to: its story, its goods and its recruiting pool."""
+    return {103: (day_start(0), day_start(1)), 105: (season_end(-1), season_end(2)),
+            106: (season_end(-1), season_end(0)), 111: (season_end(-1), season_end(1))}
 
 
 def words(text, x, y, size, colour):
@@ -66,6 +85,11 @@ for position, (number, *look, _, _) in enumerate(BANNERS):
 @data_file("AdData")
 def banners():
     return [dict(Id=number, ImgRes=f"Ad_{number}", Pos=jump, Url=url) for number, *_, jump, url in BANNERS]
+
+
+@data_file("AdSchedule")
+def banner_runs():
+    return [dict(Id=number, startTimeT=start, endTimeT=end) for number, (start, end) in runs().items()]
 
 
 def gift(item, count, expired="", expired_count=0):

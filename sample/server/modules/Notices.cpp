@@ -6,10 +6,16 @@ namespace {
 
 Json GetNotices(Request&) { return Json::Object({{"notices", Table("NoticeSet")}}); }
 
+// The default banner is the client's own, for when none runs. One without dates runs until it leaves the file.
+bool BannerRuns(const Json& banner) {
+  const Json* run = FindRow("AdSchedule", "Id", banner.Text("Id"));
+  return banner.Text("Id") != "0" && (!run || (run->Long("startTimeT") <= Now() && Now() < run->Long("endTimeT")));
+}
+
 Json GetActiveBanners(Request&) {
   Json ids = Json::Array();
   for (const Json& banner : Table("AdData")) {
-    if (banner.Text("Id") != "0") ids.Append(banner["Id"]);
+    if (BannerRuns(banner)) ids.Append(banner["Id"]);
   }
   return Json::Object({{"homebanners", ids}});
 }
