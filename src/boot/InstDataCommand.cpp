@@ -2,6 +2,7 @@
 #include "app/Game.h"
 #include "app/GameHooks.h"
 #include "app/loading/PreLoadingView.h"
+#include "app/popup/GeneralPopups.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
@@ -50,7 +51,10 @@ class InstDataCommand : public Command {
         // The file has lost its proof by now, and the game cannot go on without it.
         Log::Exception("static data", failure);
         Sorn_ResUpdater::Instance().ClaimDamageNotice();
-        ShowMessage(CodeText("116"), CodeText("loading.dataFailed", failure.what()), Application::Quit);
+        // The clear button's question may be open: this waits for its answer rather than being lost.
+        GeneralDialog::ShowFailure([text = CodeText("loading.dataFailed", failure.what())] {
+          ShowMessage(CodeText("116"), text, Application::Quit);
+        });
         co_return;
       }
       co_await NextFrame();
