@@ -46,15 +46,18 @@ void MultipleRoot::SetData(int type) {
   BtnMultiple->SetActive(ContentRoot->ChildCount() > 0);
   BtnBack->SetActive(false);
   ScrollRoot->SetActive(false);
+  backKey_.GiveBack();
 }
 
 void MultipleRoot::OnBtnMultiple() {
   if (BtnBack->IsActive()) return OnBtnBack();
   FadeIn(ScrollRoot, {this, [this] { BtnBack->SetActive(true); }});
   Scroll->ScrollToStart();
+  backKey_.Take({this, &MultipleRoot::OnBtnBack});
 }
 
 void MultipleRoot::OnBtnBack() {
+  backKey_.GiveBack();
   BtnBack->SetActive(false);
   FadeOut(ScrollRoot);
 }

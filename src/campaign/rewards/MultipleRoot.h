@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/BackKey.h"
 
 namespace velkars {
 
@@ -21,6 +22,8 @@ class MultipleRoot : public Component {
 
   Ref<Node> ContentRoot, ScrollRoot, BtnBack, BtnMultiple;
   Ref<ScrollView> Scroll;
+  // While the list is open the back key closes it, rather than leaving the map under it.
+  BackKeyHold backKey_{this};
 };
 
 }  // namespace velkars
