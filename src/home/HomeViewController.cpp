@@ -176,10 +176,14 @@ void HomeViewController::OnBtnTrainLock() {
 void HomeViewController::OnBtnFullScreenClick() {
   Get<Animator>()->Play("Out");
   TopBarManager::Instance().HideTopBar();
-  Secretary->Centre(true).OnComplete(this, [this] { BtnFullscreenReturn->SetVisible(true); });
+  Secretary->Centre(true).OnComplete(this, [this] {
+    BtnFullscreenReturn->SetVisible(true);
+    fullViewKey_.Take({this, &HomeViewController::OnBtnFullScreenReturnClick});
+  });
 }
 
 void HomeViewController::OnBtnFullScreenReturnClick() {
+  fullViewKey_.GiveBack();
   BtnFullscreenReturn->SetVisible(false);
   Get<Animator>()->Play("In");
   Secretary->Centre(false).OnComplete(this, [] { TopBarManager::Instance().ShowTopBar(); });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/panel/UIPanel.h"
+#include "engine/ui/BackKey.h"
 
 namespace velkars {
 
@@ -51,6 +52,8 @@ class HomeViewController : public UIPanel {
   Ref<Button> BtnBuild, BtnPass, BtnFullscreenReturn;
   Ref<HomeActivityScroll> ActivityScroll;
   bool isRefreshOwed_ = false;
+  // In the full view the back key brings the menu back, as the view's own button does.
+  BackKeyHold fullViewKey_{this};
 };
 
 }  // namespace velkars
