@@ -632,6 +632,12 @@ void CharacterLeftlCtrl::OpenView() {
   ImageCS->SetAlpha(storiesOpen ? 1 : 0.5f);
 }
 
+void CharacterLeftlCtrl::OpenOpaque() {
+  Tween::KillId("CharacterLeftlCtrl");
+  OpenView();
+  CGRoot->SetAlpha(1);
+}
+
 void CharacterLeftlCtrl::OpenTwieen() {
   Tween::CompleteId("CharacterLeftlCtrl");
   Tween::KillId("CharacterLeftlCtrl");
@@ -911,7 +917,7 @@ void CharacterImgCtrl::CloseDrag() {
   if (!std::exchange(isFullScreen_, false)) return;
   view_->DownCtrl->OpenView();
   Swipe->SetEnabled(true);
-  view_->LeftCtrl->OpenView();
+  view_->LeftCtrl->OpenOpaque();
   view_->InfoCtrl->OpenView(false);
   view_->ImageBg->SetActive(true);
   view_->CharacterBgPanelCGRoot->SetVisible(true);

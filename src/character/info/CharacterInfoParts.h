@@ -121,6 +121,8 @@ class CharacterLeftlCtrl : public Component {
  public:
   void Init(CharacterInfoView& view);
   void OpenView();
+  // At once and at full opacity: the way back from the full-screen picture, which hid the column.
+  void OpenOpaque();
   void OpenTwieen();
   void CloseView();
   void ReMake();
