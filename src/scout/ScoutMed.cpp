@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/GameHooks.h"
 #include "app/GameMediator.h"
 #include "model/player/Settlement.h"
 #include "model/scout/ScoutDataProxy.h"
@@ -60,7 +61,11 @@ class ScoutMed : public GameMediator {
         RootOf<ScoutSceneController>(note)->LoadPanel(ScoutSceneController::kTeamPanel);
       }
     });
-    OnSuccess("ScoutCurrentInfoCallBack", [](const Notification&) { NotificationHandler::Send("ChangeScoutScene"); });
+    OnSuccess("ScoutCurrentInfoCallBack", [](const Notification&) {
+      // Asked again at the day's turn while the team panel shows: it counts the new day's chances where it stands.
+      if (auto* root = Shown<ScoutSceneController>()) return root->ScpScoutTeamCtr()->SetBtnScout();
+      NotificationHandler::Send("ChangeScoutScene");
+    });
     OnSuccess<ScoutSceneController>("ScoutInitCallBack", [](ScoutSceneController& root, const Notification&) {
       if (auto pop = root.MadeCheckHasScout(); pop && pop->IsShowing()) pop->CloseView();
       root.ScpScoutTeamCtr()->CloseView();
@@ -193,5 +198,11 @@ class ScoutMed : public GameMediator {
   std::map<std::string, std::function<void()>> settling_;
 };
 REGISTER_MEDIATOR(ScoutMed);
+
+// The day's chances come back at 05:00: a team panel left open asks for them, or it would refuse a run for want of one.
+const bool kScoutDayHooked = Hooks().DayTurned.Add([] {
+  auto* root = GameMediator::Shown<ScoutSceneController>();
+  if (root && root->ScpScoutTeamCtr()->IsVisible()) NotificationHandler::Send("ScoutCurrentInfo");
+});
 
 }  // namespace velkars
