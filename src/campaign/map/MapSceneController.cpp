@@ -62,6 +62,7 @@ void MapSceneController::OnEnterScene() {
 
 void MapSceneController::LoadPanel(const std::string& name, const Body& values) {
   if (name == kExpeditionPicker) return OpenExpeditionPicker();
+  MRoot->Close();
   SceneRoot::LoadPanel(name, values);
   Panel<MapPanel>(name)->LoadPanel();
   if (name == "MapViewPanel" || name == "SearchPanel") _CampaignPanel->HidePanel();

@@ -56,6 +56,10 @@ void MultipleRoot::OnBtnMultiple() {
   backKey_.Take({this, &MultipleRoot::OnBtnBack});
 }
 
+void MultipleRoot::Close() {
+  if (backKey_.IsHeld()) OnBtnBack();
+}
+
 void MultipleRoot::OnBtnBack() {
   backKey_.GiveBack();
   BtnBack->SetActive(false);

@@ -14,6 +14,8 @@ class MultipleRoot : public Component {
 
   // Lists the event stages' periods for kEventStages, and all the others for any other type.
   void SetData(int type);
+  // Closes the list when it is open, as when the panel it was opened over is left.
+  void Close();
   void Bind(Binder& bind) override;
 
  private:
