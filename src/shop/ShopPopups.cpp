@@ -483,17 +483,17 @@ void ShopSkinPop::OpenView(std::shared_ptr<Shop> good) {
     if (price.slot == 5) {
       compared = Model().PlayerData()->TokenAll();
       ImagePriceTop1->SetSprite(ResMgr::GetIcon("Icon_Res_6"));
-      TextTopCount1->SetText(std::to_string(compared));
+      TextTopCount1->SetText(HeldText(compared));
     } else if (price.slot == 6) {
       TrfRes2->SetActive(true);
       compared = Model().PlayerData()->TokenMoney;
       ImagePriceTop1->SetSprite(ResMgr::GetIcon("Icon_Res_6_6"));
       ImagePriceTop2->SetSprite(ResMgr::GetIcon("Icon_Res_6_7"));
-      TextTopCount1->SetText(std::to_string(Model().PlayerData()->Token));
-      TextTopCount2->SetText(std::to_string(compared));
+      TextTopCount1->SetText(HeldText(Model().PlayerData()->Token));
+      TextTopCount2->SetText(HeldText(compared));
     } else {
       ImagePriceTop1->SetSprite(ResMgr::GetIcon(PriceIcon(price.slot)));
-      TextTopCount1->SetText(std::to_string(HasRes));
+      TextTopCount1->SetText(HeldText(HasRes));
     }
     ImagePriceIcon->SetSprite(ResMgr::GetIcon(PriceIcon(price.slot)));
     CanBuy = static_cast<float>(compared) >= price.price;
@@ -502,7 +502,7 @@ void ShopSkinPop::OpenView(std::shared_ptr<Shop> good) {
     TextPrice->SetText(std::to_string(static_cast<int64_t>(price.price)));
     const std::string icon = page && page->ShopResData1 ? page->ShopResData1->IconName : "";
     for (const auto& image : {ImagePriceIcon, ImagePriceTop1}) image->SetSprite(ResMgr::GetIcon(icon));
-    TextTopCount1->SetText(std::to_string(HasRes));
+    TextTopCount1->SetText(HeldText(HasRes));
     CanBuy = HasRes != 0 && static_cast<float>(HasRes) >= price.price;
   } else {
     TextPrice->SetText(fmt::format("{}", price.price));
