@@ -198,4 +198,10 @@ class ShopMed : public GameMediator {
 
 REGISTER_MEDIATOR(ShopMed);
 
+// Counts of the day and the week start afresh at 05:00: a store left open asks for its goods again, or it would still
+// say that a good or a redraw is used up.
+const bool kShopDayHooked = Hooks().DayTurned.Add([] {
+  if (StoreRoot()) NotificationHandler::Send("GetShopList");
+});
+
 }  // namespace velkars
