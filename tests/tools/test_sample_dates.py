@@ -9,7 +9,7 @@ from unittest import mock
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path[:0] = [str(ROOT / "sample"), str(ROOT / "tools")]
-from content.data import quests, rows  # noqa: E402
+from content.data import notices, quests, rows  # noqa: E402
 from packer import pack, project  # noqa: E402
 
 JAPAN = datetime.timezone(datetime.timedelta(hours=9))
@@ -58,6 +58,12 @@ class SampleDatesTest(unittest.TestCase):
             with self.subTest(packed=packed), at(*packed):
                 month = next(track for track in quests.sign_in_tracks() if track["signedCode"] == "SM1")
                 self.assertEqual([row["day"] for row in month["signeds"]], list(range(1, days + 1)))
+
+    def test_the_notices_are_dated_when_the_game_days_seasons_begin(self):
+        for packed, posted in (((2027, 3, 17, 12, 0), "2027-03-01 05:00"), ((2027, 3, 1, 4, 59), "2027-02-01 05:00"),
+                               ((2027, 3, 1, 5, 0), "2027-03-01 05:00")):
+            with self.subTest(packed=packed), at(*packed):
+                self.assertEqual({row["updateTime"] for row in notices.notices()}, {posted})
 
     def test_a_pack_made_on_an_earlier_game_day_is_made_again(self):
         def fingerprint(*instant):

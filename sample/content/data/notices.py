@@ -1,5 +1,5 @@
 """Announcements, which only the stand-in server reads, and the words that names and chat may not hold."""
-from packer import data_file, served_picture
+from packer import data_file, game_day, served_picture
 
 
 def banner(name, headline, line):
@@ -10,8 +10,14 @@ def banner(name, headline, line):
 <text x="42" y="134" font-size="22" fill="#ffc000">{line}</text></g></svg>""", 800, 180)
 
 
+def posted():
+    """05:00 in Japan on the first day of the month of the game day in which the sample is packed, when its seasons
+    begin: a notice is then as new as they are, and never dated after the day it is read on."""
+    return game_day().replace(day=1).strftime("%Y-%m-%d 05:00")
+
+
 def notice(number, title, content, imgurl=""):
-    return dict(noticeid=number, title=title, content=content, author="運営チーム", updateTime="2024-04-01 05:00", imgurl=imgurl)
+    return dict(noticeid=number, title=title, content=content, author="運営チーム", updateTime=posted(), imgurl=imgurl)
 
 
 @data_file("NoticeSet")
