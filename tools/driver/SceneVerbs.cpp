@@ -107,10 +107,12 @@ void ExpectWithin(const DriverLine& line) {
   if (!Driver::WaitUntil(within)) Fail("{}", fault);
 }
 
-// The screen height of the middle of a text's first line, or none while it shows no line.
+// The screen height of the middle of a text's first line, or none while it shows no line; of a node that is no text,
+// as a tag or an icon, the middle of its box.
 std::optional<float> FirstLineMiddle(const Node& node) {
   Text* text = node.Get<Text>();
-  if (!text || text->GetText().empty()) return std::nullopt;
+  if (!text) return Canvas::ScreenRect(node).Center().y;
+  if (text->GetText().empty()) return std::nullopt;
   const auto& lines = text->GetLayout().Lines();
   if (lines.empty()) return std::nullopt;
   const Rect line = lines.front().rect;
@@ -118,7 +120,8 @@ std::optional<float> FirstLineMiddle(const Node& node) {
 }
 
 // expect level A B: the first line of every shown text of the first name stands level with the first line of a shown
-// text of the second, as a count beside the title it belongs to: their middles lie within a pixel and a half.
+// text of the second, as a count beside the title it belongs to: their middles lie within a pixel and a half. A node
+// that is no text stands by the middle of its box, as a tag beside its title.
 void ExpectLevel(const DriverLine& line) {
   std::string fault;
   const auto level = [&] {
