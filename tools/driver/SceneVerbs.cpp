@@ -151,6 +151,27 @@ void ExpectLevel(const DriverLine& line) {
   if (!Driver::WaitUntil(level)) Fail("{}", fault);
 }
 
+// expect one size A [B…]: every shown text of these names is drawn at one size once best fit has shrunk those that
+// need it, as the labels of a row of tabs.
+void ExpectOneSize(const DriverLine& line) {
+  std::string fault;
+  const auto alike = [&] {
+    std::vector<std::pair<const Node*, float>> sizes;
+    for (const std::string& name : line.words) {
+      for (const Node* node : ShownNamed(name))
+        if (Text* text = node->Get<Text>()) sizes.emplace_back(node, text->GetLayout().FontSize());
+    }
+    fault = sizes.size() < 2 ? "fewer than two of these texts are shown" : "";
+    for (const auto& [node, size] : sizes) {
+      if (fault.empty() && std::abs(size - sizes.front().second) > 0.01f)
+        fault = fmt::format("{} is drawn at {:.1f}, and {} at {:.1f}", node->Path(), size, sizes.front().first->Path(),
+                            sizes.front().second);
+    }
+    return fault.empty();
+  };
+  if (!Driver::WaitUntil(alike)) Fail("{}", fault);
+}
+
 // How many pixels of a screen's box differ between two pictures of it. Their rows run down from the top; the box counts
 // up from the foot.
 std::pair<int, int> PixelsThatDiffer(const Texture& one, const Texture& other, const Rect& box) {
@@ -219,6 +240,7 @@ bool Register() {
   Driver::AddVerb("expect apart", ExpectApart);
   Driver::AddVerb("expect within", ExpectWithin);
   Driver::AddVerb("expect level", ExpectLevel);
+  Driver::AddVerb("expect one size", ExpectOneSize);
   Driver::AddVerb("expect covered", ExpectCovered);
   Driver::AddVerb("tree", Tree);
   return Driver::AddVerb("open", Open);
