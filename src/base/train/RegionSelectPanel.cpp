@@ -116,6 +116,12 @@ void RegionCard::ShowNotice() {
                         }));
 }
 
+// A train that comes in while the list is shown marks its region then, as its card does, not at the next reply; the
+// mark goes with the reply that collects it.
+void RegionCard::OnFrame() {
+  if (RegionData && RegionData->IsUnlock && !NoticeRoot->IsActive()) ShowNotice();
+}
+
 void RegionCard::OnBtnCard() {
   if (auto* root = ShownTrain()) root->Regions()->OnSelectRegion(*this);
 }

@@ -42,6 +42,7 @@ class RegionCard : public Component {
   const ExpeditionRegion* Region() const { return RegionData; }
 
   void Bind(Binder& bind) override;
+  void OnFrame() override;
 
  private:
   void OnBtnCard();
