@@ -2,6 +2,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Ui.h"
 #include "tools/driver/Driver.h"
@@ -224,6 +225,18 @@ void ExpectOpacity(const DriverLine& line) {
   if (std::abs(opacity - line.Number(1)) > 0.01f) Fail("\"{}\" is drawn at opacity {}", line.Word(0), opacity);
 }
 
+// expect colour NODE COLOUR: the node is drawn in that colour of the theme; its opacity, which a fade moves, is not
+// compared.
+void ExpectColour(const DriverLine& line) {
+  const Node& node = Driver::WaitFor(line.Word(0));
+  const Graphic* graphic = node.Get<Graphic>();
+  if (!graphic) Fail("\"{}\" draws nothing", line.Word(0));
+  const Color shown = graphic->ShownColor(), wanted = Theme::GetColor(line.Word(1));
+  const auto near = [](float a, float b) { return std::abs(a - b) <= 0.01f; };
+  if (!near(shown.r, wanted.r) || !near(shown.g, wanted.g) || !near(shown.b, wanted.b))
+    Fail("\"{}\" is drawn in {:.2f} {:.2f} {:.2f}, not in {}", line.Word(0), shown.r, shown.g, shown.b, line.Word(1));
+}
+
 const bool kUiVerbs =
     Driver::AddVerb("tap", [](const DriverLine& line) { Press(line, 0); }) && Driver::AddVerb("tap twice", TapTwice) &&
     Driver::AddVerb("hold", [](const DriverLine& line) { Press(line, 1.2f); }) && Driver::AddVerb("press", PressDown) &&
@@ -235,6 +248,7 @@ const bool kUiVerbs =
     Driver::AddVerb("audit", Audit) && Driver::AddVerb("expect on", ExpectOn) &&
     Driver::AddVerb("expect off", ExpectOff) && Driver::AddVerb("expect value", ExpectValue) &&
     Driver::AddVerb("expect disabled", ExpectDisabled) && Driver::AddVerb("expect opacity", ExpectOpacity) &&
+    Driver::AddVerb("expect colour", ExpectColour) &&
     Driver::AddVisibilityTest([](const Node& node) { return Canvas::OpacityOf(node) > 0; });
 
 }  // namespace

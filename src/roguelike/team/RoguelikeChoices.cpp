@@ -439,8 +439,9 @@ void Roguelike_SelectSkin_Card::OnPicture(std::shared_ptr<Sprite> sprite) {
 void Roguelike_SelectSkin_Card::ChangeSelect(bool isSelect) {
   if (!SelectEffect) {
     SelectEffect_Tip->SetAnchoredPosition({0, 20});
+    // Opaque in the colour that the template gives the frame, which the fade then breathes.
     auto* area = SelectEffect_Area->Get<Image>();
-    area->SetColor(Color::White());
+    area->SetColor(area->GetColor().WithAlpha(1));
     SelectEffect = Tween::Sequence(this)
                        .Insert(0, Tween::AnchorPosY(SelectEffect_Tip.Get(), 15, 1))
                        .Insert(1, Tween::AnchorPosY(SelectEffect_Tip.Get(), 20, 1))
