@@ -179,6 +179,15 @@ void ExpectTextsIn(const DriverLine& line) {
   if (!Driver::WaitUntil(same)) Fail("the texts in {} are \"{}\"", line.Word(0), Join(shown, " "));
 }
 
+// expect no toast: no toast shows now. It does not wait, so that one which would fade later is caught where it lingers.
+void ExpectNoToast(const DriverLine&) {
+  std::vector<std::string> shown;
+  for (Text* text : ReadableTexts()) {
+    if (Contains(text->GetNode()->Path(), "/GeneralTipPopWin/")) shown.push_back(Plain(*text));
+  }
+  if (!shown.empty()) Fail("a toast shows \"{}\"", Join(shown, " "));
+}
+
 void Audit(const DriverLine&) {
   std::vector<std::string> faults;
   for (Text* text : ReadableTexts()) {
@@ -245,10 +254,10 @@ const bool kUiVerbs =
     Driver::AddVerb("back", [](const DriverLine&) { UiProbe::PressBack(); }) &&
     Driver::AddVerb("controls", ListControls) && Driver::AddVerb("texts", ListTexts) &&
     Driver::AddVerb("expect text", ExpectText) && Driver::AddVerb("expect texts in", ExpectTextsIn) &&
-    Driver::AddVerb("audit", Audit) && Driver::AddVerb("expect on", ExpectOn) &&
-    Driver::AddVerb("expect off", ExpectOff) && Driver::AddVerb("expect value", ExpectValue) &&
-    Driver::AddVerb("expect disabled", ExpectDisabled) && Driver::AddVerb("expect opacity", ExpectOpacity) &&
-    Driver::AddVerb("expect colour", ExpectColour) &&
+    Driver::AddVerb("expect no toast", ExpectNoToast) && Driver::AddVerb("audit", Audit) &&
+    Driver::AddVerb("expect on", ExpectOn) && Driver::AddVerb("expect off", ExpectOff) &&
+    Driver::AddVerb("expect value", ExpectValue) && Driver::AddVerb("expect disabled", ExpectDisabled) &&
+    Driver::AddVerb("expect opacity", ExpectOpacity) && Driver::AddVerb("expect colour", ExpectColour) &&
     Driver::AddVisibilityTest([](const Node& node) { return Canvas::OpacityOf(node) > 0; });
 
 }  // namespace

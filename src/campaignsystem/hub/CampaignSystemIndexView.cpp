@@ -2,6 +2,7 @@
 
 #include "app/FixedTimes.h"
 #include "app/Game.h"
+#include "app/popup/GeneralPopups.h"
 #include "model/GameDataCache.h"
 #include "model/campaign/ActiveStageDataProxy.h"
 #include "model/campaign/CampaignDataProxy.h"
@@ -68,7 +69,7 @@ void CampaignSystemIndexView::OpenView() {
 }
 
 void CampaignSystemIndexView::OnPanelClose() {
-  SetVisible(false);
+  Hide();
   isClosing = false;
 }
 
@@ -126,8 +127,14 @@ void CampaignSystemIndexView::PlayEntrance() {
   entrance_.OnComplete(this, [this] { ReportLoaded(); });
 }
 
-void CampaignSystemIndexView::Leave(const std::string& notification) {
+// The locks' tips speak of the hub's entries: they go with it rather than stay over the screen that opens next.
+void CampaignSystemIndexView::Hide() {
   SetVisible(false);
+  GameManager::Instance->GeneralTipPopWin->CloseAll();
+}
+
+void CampaignSystemIndexView::Leave(const std::string& notification) {
+  Hide();
   NotificationHandler::Send(notification);
 }
 
@@ -177,7 +184,7 @@ void CampaignSystemIndexView::OnBtnBossRushClick() {
 void CampaignSystemIndexView::OnBtnBannerClick() {
   if (Pos == "SYS*") return OnBtnCampaignSystemClick();
   // The router also reports success for a code that leads nowhere, and then nothing has been sent.
-  if (GameManager::Instance->Jump(Pos) && !NotificationHandler::IsIdle()) SetVisible(false);
+  if (GameManager::Instance->Jump(Pos) && !NotificationHandler::IsIdle()) Hide();
 }
 
 }  // namespace velkars

@@ -22,6 +22,7 @@ class CampaignSystemIndexView : public UIPanel {
   void ShowCovers();
   void ShowLocks();
   void PlayEntrance();
+  void Hide();
   void Leave(const std::string& notification);
   void LeaveForMap(const std::string& panel);
 
