@@ -94,7 +94,8 @@ void Roguelike_SelectChar_Card::SetItemData(const std::string& charid) {
   }
   ImageRound->GetNode()->Parent()->SetActive(false);
   if (!Anim_Select) {
-    SelectEffect->SetColor(Color::White());
+    // Opaque in the colour that the template gives the highlight, as the skin card's, which the fade then breathes.
+    SelectEffect->SetColor(SelectEffect->GetColor().WithAlpha(1));
     Anim_Select = Breathe(this, SelectEffect, kBreath);
   }
   SelectEffect->GetNode()->SetActive(false);
