@@ -5,12 +5,17 @@
 #include "app/scene/OrvSceneManager.h"
 #include "app/scene/SceneRoot.h"
 #include "boot/Boot.h"
+#include "engine/scene/Time.h"
+#include "model/RunClock.h"
 #include "resources/ResMgr.h"
 #include "tests/support/model/SampleModel.h"
 
 namespace velkars {
 
 ScreenTest::ScreenTest() : model(LoadSampleModel()) {
+  // The model's countdowns run on the frames' manual clock, as the booted game's do, and not on the machine's: a second
+  // that passed between two lines of a test under load turned a product due now into one ready.
+  RunClock::SetSource(&Time::Real);
   InstallSampleFiles(storage.path);
   Show("");
   root->Add<OrvSceneManager>();
