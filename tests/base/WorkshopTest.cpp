@@ -187,6 +187,27 @@ TEST_F(WorkshopTest, ARunningCardTurnsFinishedWhenTheServerTimeSaysSo) {
   EXPECT_EQ(The<Text>("TxtTime")->GetText(), "00:00:00");
 }
 
+// A slot that comes to name a work the tables lack is refused, and the card keeps counting down the work it held.
+TEST_F(WorkshopTest, ACardRefusesAnUnknownWorkAndKeepsItsOwn) {
+  TellServerTime(model, 1800000000000);
+  auto& card = Open<WorkshopWorkCard>("Prefabs/WorkshopScene/WorkCard");
+  WorkshopDataProxy& proxy = *model.WorkshopData();
+  auto slot = std::make_shared<UserWorkInfo>();
+  slot->Index = 1;
+  slot->WorkID = "WK001";
+  slot->RegTime = ServerTime();
+  slot->CharIds = {model.DollData()->GetUnlockDollIDList().front()};
+  proxy.CurrentWorkInfo.Set(1, slot);
+  card.SetWorkData(1);
+  auto unknown = std::make_shared<UserWorkInfo>(*slot);
+  unknown->WorkID = "WK99";
+  proxy.CurrentWorkInfo.Set(1, unknown);
+  EXPECT_THROW(card.SetWorkData(1), Error);
+  Step();
+  EXPECT_EQ(card.GetState(), WorkshopWorkCard::kRunning);
+  EXPECT_EQ(The<Text>("TxtWorkname")->GetText(), Lookup(proxy.WorkDic, std::string("WK001"))->Name);
+}
+
 // Three rewards fit the row; a fourth scrolls in behind the arrows, and a card filled again starts at the first.
 TEST_F(WorkshopTest, TheRewardRowScrollsOnlyForAFourthReward) {
   auto& card = Open<WorkshopWorkCard>("Prefabs/WorkshopScene/WorkCard");

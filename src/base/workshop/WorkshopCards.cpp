@@ -126,11 +126,14 @@ void WorkshopWorkCard::Bind(Binder& bind) {
 }
 
 void WorkshopWorkCard::SetWorkData(int slot) {
-  Index = slot;
   WorkshopDataProxy& proxy = *Model().WorkshopData();
-  currentwork = proxy.CurrentWorkInfo.at(slot);
-  workinfo = Lookup(proxy.WorkDic, currentwork->WorkID);
-  if (!workinfo) Fail("slot {} holds the unknown work {}", slot, currentwork->WorkID);
+  const std::shared_ptr<UserWorkInfo>& work = proxy.CurrentWorkInfo.at(slot);
+  // Refused before the card takes it, so that a card still counting down keeps a work it can read.
+  const WorkInfo* info = Lookup(proxy.WorkDic, work->WorkID);
+  if (!info) Fail("slot {} holds the unknown work {}", slot, work->WorkID);
+  Index = slot;
+  currentwork = work;
+  workinfo = info;
   GetNode()->SetName(fmt::format("WorkCard{}", slot));
   BtnCard->Clicked.Set(this, &WorkshopWorkCard::OnBtnCard);
   BtnCorner->Clicked.Set(this, &WorkshopWorkCard::OnBtnCorner);

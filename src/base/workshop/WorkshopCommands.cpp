@@ -1,5 +1,6 @@
 #include "app/RequestCommand.h"
 #include "app/Shortcuts.h"
+#include "engine/core/Error.h"
 #include "engine/core/Strings.h"
 #include "model/base/WorkshopDataProxy.h"
 #include "model/doll/Doll.h"
@@ -16,6 +17,10 @@ WorkshopDataProxy& Studio() { return *Model().WorkshopData(); }
 
 // Updates the named slots in place and answers their numbers in reply order; no slot is ever removed here.
 std::vector<int> MergeWorkList(const Json& rows) {
+  // A slot is updated in place, so a reply naming a work that the tables lack is refused before any slot changes.
+  for (const Json& row : rows.Items()) {
+    if (!Lookup(Studio().WorkDic, row.Text("workId"))) Fail("the reply names the unknown work {}", row.Text("workId"));
+  }
   std::vector<int> slots;
   for (const Json& row : rows.Items()) {
     const int slot = row.Int("num");
