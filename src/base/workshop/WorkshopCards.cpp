@@ -232,9 +232,11 @@ void WorkshopWorkCard::Refresh() {
               Owned([this] { NotificationHandler::Send("WorkshopRefresh", {Index}); }));
 }
 
+// Through the queue, as every request a player's tap sends: its wait overlay keeps a second stop from going out while
+// the first is on its way, and a lost reply gets the queue's retry rather than nothing.
 void WorkshopWorkCard::Cancel() {
   ShowConfirm(WorkshopText("0"), WorkshopText("CancelWork"),
-              Owned([this] { SendNotification("WorkshopStop", {Index}); }));
+              Owned([this] { NotificationHandler::Send("WorkshopStop", {Index}); }));
 }
 
 }  // namespace velkars
