@@ -232,8 +232,8 @@ void WorkshopWorkCard::Refresh() {
               Owned([this] { NotificationHandler::Send("WorkshopRefresh", {Index}); }));
 }
 
-// Through the queue, as every request a player's tap sends: its wait overlay keeps a second stop from going out while
-// the first is on its way, and a lost reply gets the queue's retry rather than nothing.
+// Through the queue, as every other request a tap sends: its wait overlay keeps the card from asking for a second stop
+// while the first is on its way.
 void WorkshopWorkCard::Cancel() {
   ShowConfirm(WorkshopText("0"), WorkshopText("CancelWork"),
               Owned([this] { NotificationHandler::Send("WorkshopStop", {Index}); }));
