@@ -210,12 +210,14 @@ TEST_F(SocialRules, ARecommendationsLevelStandsInOnePlaceWhateverItsState) {
   friends.ResetUserState();
 }
 
-TEST_F(SocialRules, AMailTellsTheDaysAndHoursItHasLeft) {
+TEST_F(SocialRules, AMailTellsTheDaysAndHoursItHasLeftAndNoneOnceEnded) {
   const int64_t received = 1000 * kDayMs;
   Email mail;
   mail.accepttime = received;
-  const std::tuple<int, int64_t, const char*> cases[] = {
-      {3, kHourMs, "残り2日23時間"}, {1, kHourMs, "残り23時間"}, {1, 2 * kDayMs + kHourMs, "残り-1日-1時間"}};
+  const std::tuple<int, int64_t, const char*> cases[] = {{3, kHourMs, "残り2日23時間"},
+                                                         {1, kHourMs, "残り23時間"},
+                                                         {1, 2 * kDayMs + kHourMs, "残り0時間"},
+                                                         {1, kDayMs - kMinuteMs, "残り0時間"}};
   for (const auto& [days, since, text] : cases) {
     mail.validdatenum = days;
     EXPECT_EQ(MailCard::ExpiryText(mail, received + since), text) << days << " " << since;

@@ -18,7 +18,8 @@ void MailCard::Bind(Binder& bind) {
 }
 
 std::string MailCard::ExpiryText(const Email& mail, int64_t now) {
-  const int64_t hours = mail.HoursLeft(now);
+  // A list fetched before a mail's end can still show it after: it reads as none left, not as negative hours.
+  const int64_t hours = std::max<int64_t>(0, mail.HoursLeft(now));
   if (hours / 24 != 0) return CodeText("K035", hours / 24, hours % 24);
   return CodeText("K036", hours % 24);
 }

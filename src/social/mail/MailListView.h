@@ -22,7 +22,7 @@ class MailCard : public Component {
   void SetData(std::shared_ptr<Email> mail);
   const Email& MailData() const { return *mailData; }
   bool HasReward() const { return hasReward; }
-  // "K035" with days and hours, or "K036" with hours, of a mail that expires.
+  // "K035" with days and hours, or "K036" with hours, of a mail that expires; never below none.
   static std::string ExpiryText(const Email& mail, int64_t now);
   // The date and the sender, as the card and the dialogs show them.
   static std::string SenderLine(const Email& mail) { return mail.emailDate + "  From:" + mail.emailFrom; }
