@@ -12,7 +12,8 @@ namespace {
 
 using ConstructionBar = ScreenTest;
 
-// A building bar counts its hours, minutes and seconds down by itself, without days; its progress rounds half to even.
+// A building bar counts its hours, minutes and seconds down by itself, whole days as hours; its progress rounds half
+// to even and stays between none and all.
 TEST_F(ConstructionBar, CountsDownAndRollsOverAsAClock) {
   constexpr int64_t kSecond = 1000, kHour = 3600 * kSecond;
   const struct {
@@ -20,8 +21,12 @@ TEST_F(ConstructionBar, CountsDownAndRollsOverAsAClock) {
     const char *first, *next, *progress;
   } cases[] = {{kHour + 5 * kSecond, 2 * kHour, "01:00:05", "01:00:04", "50%"},
                {kHour, 2 * kHour, "01:00:00", "00:59:59", "50%"},
-               {25 * kHour, 50 * kHour, "01:00:00", "00:59:59", "50%"},
-               {450 * kSecond, kHour, "00:07:30", "00:07:29", "88%"}};
+               {25 * kHour, 50 * kHour, "25:00:00", "24:59:59", "50%"},
+               {120 * kHour, 240 * kHour, "120:00:00", "119:59:59", "50%"},
+               {450 * kSecond, kHour, "00:07:30", "00:07:29", "88%"},
+               // A start later than the clock, as a device behind the server's reads it, and a span of nothing.
+               {2 * kHour, kHour, "02:00:00", "01:59:59", "0%"},
+               {kHour, 0, "01:00:00", "00:59:59", "0%"}};
   for (const auto& [left, whole, first, next, progress] : cases) {
     auto slot = std::make_shared<UserConstruction>();
     slot->State = 2;

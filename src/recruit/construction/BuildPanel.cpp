@@ -1,6 +1,8 @@
 #include "recruit/construction/BuildPanel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/Game.h"
 #include "app/GameMediator.h"
@@ -156,7 +158,9 @@ void BuildBar::SetInfoTxt(bool serverCom) {
 }
 
 void BuildBar::SetProcess(double remaining, double whole) {
-  const int shown = 100 - static_cast<int>(std::nearbyint(remaining / whole * 100));
+  // A start the device's clock has not reached yet, or a span of nothing, reads as not begun rather than negative.
+  const double share = whole > 0 ? std::clamp(remaining / whole, 0.0, 1.0) : 1.0;
+  const int shown = 100 - static_cast<int>(std::nearbyint(share * 100));
   TxtProcess->SetText(fmt::format("{}%", shown));
   ImgProcess->SetFillAmount(static_cast<float>(shown) / 100);
   ImgProcess->SetColor(KeltoHelper::HexToColor(kRunning));
@@ -168,8 +172,10 @@ void BuildBar::ShowTime(int hours, int minutes, int seconds) {
 
 Routine BuildBar::CountDown() {
   const int64_t left = std::max<int64_t>(remain / 1000, 0);
+  // Whole days count as hours: dropped, a construction of more than a day would count down only its last hours and
+  // then sit at 00:00:00 for the days still to run.
   int seconds = static_cast<int>(left % 60), minutes = static_cast<int>(left / 60 % 60),
-      hours = static_cast<int>(left / 3600 % 24);
+      hours = static_cast<int>(std::min<int64_t>(left / 3600, std::numeric_limits<int>::max()));
   double remaining = static_cast<double>(remain) / 1000, whole = static_cast<double>(total) / 1000;
   ShowTime(hours, minutes, seconds);
   co_await Seconds(1);
