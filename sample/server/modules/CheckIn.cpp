@@ -24,6 +24,15 @@ bool IsRunningFor(Account& account, const Json& activity) {
   return back != 0 && Now() < back + activity.IntOr("returnDuration") * kDayMs;
 }
 
+// The counts of every track, written as the profile carries them: "SC1,3,SM1,12".
+void WriteCounts(Account& account) {
+  std::vector<std::string> pairs;
+  for (const auto& [code, count] : account["signIn"]["counts"].Members()) {
+    pairs.push_back(code + "," + count.Text());
+  }
+  account.Profile()["signeddata"] = Join(pairs);
+}
+
 // Read before the login stores its own time: the player's last login is the one before this.
 void MarkReturn(Account& account) {
   const int64_t last = account.State().LongOr("lastLoginTime");
@@ -34,9 +43,14 @@ void MarkReturn(Account& account) {
       continue;
     const std::string& type = activity.Text("activityTypeId");
     account["returns"][type] = Now();
-    // Its tasks count from the return.
+    // Its tasks and its sign-in days count from the return, not from an earlier one.
     for (const Json& quest : Table("QuestsSet").Items()) {
       if (quest.Text("type") == type) account["quests"].Erase(quest.Text("questsid"));
+    }
+    // Set to none rather than dropped: the client keeps a count that a profile leaves out.
+    if (activity.Int("activityType") == kSignIn && account["signIn"]["counts"].Has(type)) {
+      account["signIn"]["counts"][type] = 0;
+      WriteCounts(account);
     }
   }
 }
@@ -44,15 +58,6 @@ void MarkReturn(Account& account) {
 bool IsMonthly(std::string_view code) { return code.starts_with("SM"); }
 
 int MonthOf(const DateTime& date) { return date.year * 100 + date.month; }
-
-// The counts of every track, written as the profile carries them: "SC1,3,SM1,12".
-void WriteCounts(Account& account) {
-  std::vector<std::string> pairs;
-  for (const auto& [code, count] : account["signIn"]["counts"].Members()) {
-    pairs.push_back(code + "," + count.Text());
-  }
-  account.Profile()["signeddata"] = Join(pairs);
-}
 
 const Json* TrackOf(std::string_view code) { return FindRow("SignedSet", "signedCode", code); }
 
