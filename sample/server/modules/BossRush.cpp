@@ -73,9 +73,9 @@ class Rush {
       state_["teams"] = Json::Array();
       for (int team = 0; team < kTeams; ++team) state_["teams"].Append(Json::Array());
     }
-    // A new week keeps the best of the last one for its wipe.
+    // A new week keeps the best of the last one for its wipe; after weeks away, the last week had no best.
     if (state_.Long("week") != WeekNow()) {
-      state_["lastScoreMax"] = state_.Int("scoreMax");
+      state_["lastScoreMax"] = state_.Long("week") == WeekNow() - 1 ? state_.Int("scoreMax") : 0;
       state_["scoreMax"] = 0;
       state_["week"] = WeekNow();
     }
