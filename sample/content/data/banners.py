@@ -43,10 +43,12 @@ def day_start(days):
 
 def runs():
     """Those that run for a time, from its start until before its end, as the operator's server keeps them; the others
-    run until they are taken out of the file. The night supplies are in for the packed day, the festival's banners run
-    with what they lead to: its story, its goods and its recruiting pool."""
+    run until they are taken out of the file. The night supplies are in for the packed day; the festival's banners run
+    with what they lead to: its story, its goods and its recruiting pool; and so do the banners of the second side
+    story and of the promotions."""
     return {103: (day_start(0), day_start(1)), 105: (season_end(-1), season_end(2)),
-            106: (season_end(-1), season_end(0)), 111: (season_end(-1), season_end(1))}
+            106: (season_end(-1), season_end(0)), 107: (0, season_end(2)), 111: (season_end(-1), season_end(1)),
+            112: (0, season_end(1)), 4002: (0, season_end(1))}
 
 
 def words(text, x, y, size, colour):
