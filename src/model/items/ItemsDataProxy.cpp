@@ -10,6 +10,7 @@
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/dorm/DormDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
 
 namespace velkars {
 
@@ -197,9 +198,12 @@ Item* ItemsDataProxy::GetDaZheItem() const {
   return nullptr;
 }
 
+// The deadline is the server's, so it is read on the server's clock: a device clock set ahead or behind would take
+// the week's extra mop-ups away early or keep them late.
 bool ItemsDataProxy::HasWeekCard() const {
   const ItemPremium* card = GetItemPremium("IP0002");
-  return card && card->DeadlineT >= WallClock::NowMs();
+  const PlayerState& state = GameMainModel::Instance().PlayerData()->PlayerState;
+  return card && state.KnowsServerTime() && card->DeadlineT >= state.ServerTime();
 }
 
 }  // namespace velkars

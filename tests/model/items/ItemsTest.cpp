@@ -5,6 +5,7 @@
 #include "model/RowFormats.h"
 #include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
+#include "model/player/PlayerDataProxy.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/model/ModelTest.h"
 
@@ -28,12 +29,26 @@ TEST_F(ModelTest, ALoginReplacesCountsAndLocks) {
   EXPECT_EQ(items.Count("IC0003"), 0);
 }
 
-TEST_F(ModelTest, TheWeekCardLastsThroughItsDeadline) {
-  model.ItemData()->UpdateItemPremiumData({"IP0002", 0, 5'000'000'000});
-  WallClock::Pin(5'000'000'000);
-  EXPECT_TRUE(model.ItemData()->HasWeekCard());
-  WallClock::Pin(5'000'000'001);
-  EXPECT_FALSE(model.ItemData()->HasWeekCard());
+// The deadline is read on the server's clock, whichever way the device's is set.
+TEST_F(ModelTest, TheWeekCardLastsThroughItsDeadlineOnTheServersClock) {
+  ItemsDataProxy& items = *model.ItemData();
+  PlayerState& state = model.PlayerData()->PlayerState;
+  const PlayerState saved = state;
+  EXPECT_FALSE(items.HasWeekCard());
+  items.UpdateItemPremiumData({"IP0002", 0, 5'000'000'000});
+  for (const int64_t device : {int64_t{1'000'000'000}, int64_t{9'000'000'000}}) {
+    WallClock::Pin(device);
+    seconds = 0;
+    state.UpdateDataFromJson(
+        ParseRow("{'questsComplete':'0','emailNumber':'0','isRefresh':'0','isCopTE':'0',"
+                 "'isCopMP':'0','studioIsComplete':'0','serverTime':'5000000000'}"));
+    EXPECT_TRUE(items.HasWeekCard()) << device;
+    seconds = 1;
+    EXPECT_FALSE(items.HasWeekCard()) << device;
+  }
+  WallClock::Unpin();
+  state = saved;
+  seconds = 0;
 }
 
 TEST(Items, SuitsAndFurnitureReadTheirOwnFormats) {
