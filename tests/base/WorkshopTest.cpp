@@ -14,6 +14,7 @@
 #include "model/doll/Doll.h"
 #include "model/doll/DollsDataProxy.h"
 #include "model/player/PlayerDataProxy.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/game/ScreenTest.h"
 #include "tests/support/model/SampleModel.h"
 #include "ui/scroll/ScrollHints.h"
@@ -185,6 +186,43 @@ TEST_F(WorkshopTest, ARunningCardTurnsFinishedWhenTheServerTimeSaysSo) {
   Step();
   EXPECT_EQ(card.GetState(), WorkshopWorkCard::kFinished);
   EXPECT_EQ(The<Text>("TxtTime")->GetText(), "00:00:00");
+}
+
+// The opening leaves out a slot whose work the tables lack, with one error, and keeps the others in their order.
+TEST_F(WorkshopTest, TheOpeningLeavesOutASlotOfAnUnknownWork) {
+  WorkshopDataProxy& proxy = *model.WorkshopData();
+  ExpectLoggedError("2 (WK99)");
+  proxy.InitCurrentWorkInfoFromJson(Json::Parse(R"([{"num": 1, "workId": "WK001", "beginTime": "", "charIds": ""},
+    {"num": 2, "workId": "WK99", "beginTime": "", "charIds": ""},
+    {"num": 3, "workId": "WK002", "beginTime": "", "charIds": ""}])"));
+  EXPECT_EQ(proxy.CurrentWorkInfo.Keys(), (std::vector{1, 3}));
+  EXPECT_EQ(proxy.CurrentWorkInfo.at(3)->WorkID, "WK002");
+}
+
+// Asked again at the day's turn, an opening that leaves out a slot hides its card; the slot named again shows it.
+TEST_F(WorkshopTest, TheMainPanelHidesTheCardOfASlotLeftOut) {
+  auto& panel = Open<WorkshopMainPanel>("Prefabs/WorkshopScene/MainPanel");
+  panel.SetVisible(true);
+  WorkshopDataProxy& proxy = *model.WorkshopData();
+  const auto opening = [&](const char* second) {
+    proxy.InitCurrentWorkInfoFromJson(
+        Json::Parse(fmt::format(R"([{{"num": 1, "workId": "WK001", "beginTime": "", "charIds": ""}},
+      {{"num": 2, "workId": "{}", "beginTime": "", "charIds": ""}}])",
+                                second)));
+    panel.UpdateWorkCard();
+  };
+  const auto shown = [&](int slot) { return panel.FindCard(slot)->GetNode()->IsActiveInHierarchy(); };
+  opening("WK002");
+  EXPECT_TRUE(shown(1));
+  EXPECT_TRUE(shown(2));
+  ExpectLoggedError("2 (WK99)");
+  opening("WK99");
+  EXPECT_TRUE(shown(1));
+  EXPECT_FALSE(shown(2));
+  opening("WK003");
+  EXPECT_TRUE(shown(2));
+  EXPECT_EQ(panel.FindCard(2)->GetNode()->FindDeep("TxtWorkname")->Require<Text>()->GetText(),
+            Lookup(proxy.WorkDic, std::string("WK003"))->Name);
 }
 
 // A slot that comes to name a work the tables lack is refused, and the card keeps counting down the work it held.

@@ -96,7 +96,11 @@ void WorkshopMainPanel::LoadPanel() {
   NotificationHandler::Send("WorkshopInfo");
 }
 
+// A slot that the opening left out shows no card, also where the day's refresh leaves out one that was shown.
 void WorkshopMainPanel::UpdateWorkCard() {
+  for (const auto& [slot, card] : WorkcardDic) {
+    if (!WorkshopStudio().CurrentWorkInfo.contains(slot)) card->GetNode()->SetActive(false);
+  }
   for (const auto& [slot, work] : WorkshopStudio().CurrentWorkInfo) UpdateWorkCard(slot);
 }
 
@@ -104,6 +108,7 @@ void WorkshopMainPanel::UpdateWorkCard(int slot) {
   if (!WorkshopStudio().CurrentWorkInfo.contains(slot)) return;
   if (!WorkcardDic.contains(slot)) WorkcardDic.Set(slot, WorkCard.Instantiate<WorkshopWorkCard>(ContentRoot.Get()));
   WorkcardDic.at(slot)->SetWorkData(slot);
+  WorkcardDic.at(slot)->GetNode()->SetActive(true);
 }
 
 void WorkshopMainPanel::UpdateWorkCard(const std::vector<int>& slots) {

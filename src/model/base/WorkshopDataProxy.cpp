@@ -53,8 +53,20 @@ void WorkshopDataProxy::InitConfigDataFromJson(const Json& config) {
   FreeRefreshMax = config.Int("refreshWorkNum");
 }
 
+// The cards read every slot's work from the tables, so a slot naming a work that they lack is left out, with one
+// error naming them all, and the other slots stay usable.
 void WorkshopDataProxy::InitCurrentWorkInfoFromJson(const Json& rows) {
   CurrentWorkInfo = ReadTable(rows, &UserWorkInfo::SetDataFromJson, &UserWorkInfo::Index);
+  std::vector<int> slots;
+  std::vector<std::string> unknown;
+  for (const auto& [slot, work] : CurrentWorkInfo) {
+    if (Lookup(WorkDic, work->WorkID)) continue;
+    slots.push_back(slot);
+    unknown.push_back(fmt::format("{} ({})", slot, work->WorkID));
+  }
+  if (unknown.empty()) return;
+  for (const int slot : slots) CurrentWorkInfo.erase(slot);
+  Log::Error("the workshop's slots {} name works that the tables lack; they are left out", Join(unknown, ", "));
 }
 
 int WorkshopDataProxy::GetFatigue(const std::string& dollId) const {
