@@ -63,7 +63,10 @@ class ScoutMed : public GameMediator {
     });
     OnSuccess("ScoutCurrentInfoCallBack", [](const Notification&) {
       // Asked again at the day's turn while the team panel shows: it counts the new day's chances where it stands.
-      if (auto* root = Shown<ScoutSceneController>()) return root->ScpScoutTeamCtr()->SetBtnScout();
+      if (auto* root = Shown<ScoutSceneController>()) {
+        if (auto team = root->MadeTeam()) team->SetBtnScout();
+        return;
+      }
       NotificationHandler::Send("ChangeScoutScene");
     });
     OnSuccess<ScoutSceneController>("ScoutInitCallBack", [](ScoutSceneController& root, const Notification&) {
@@ -202,7 +205,9 @@ REGISTER_MEDIATOR(ScoutMed);
 // The day's chances come back at 05:00: a team panel left open asks for them, or it would refuse a run for want of one.
 const bool kScoutDayHooked = Hooks().DayTurned.Add([] {
   auto* root = GameMediator::Shown<ScoutSceneController>();
-  if (root && root->ScpScoutTeamCtr()->IsVisible()) NotificationHandler::Send("ScoutCurrentInfo");
+  // Only a panel that is there to show them: on the map, none is made for the day's turn.
+  if (Ref<ScoutTeamController> team = root ? root->MadeTeam() : nullptr; team && team->IsVisible())
+    NotificationHandler::Send("ScoutCurrentInfo");
 });
 
 }  // namespace velkars

@@ -45,6 +45,7 @@ class ScoutSceneController : public SceneRoot {
   Ref<ScoutMapController> MadeMap() const { return map_; }
   Ref<ScoutUIController> MadeHud() const { return hud_; }
   Ref<PopCheckHasScout> MadeCheckHasScout() const { return checkHasScout_; }
+  Ref<ScoutTeamController> MadeTeam() const { return team_; }
 
   // Hands the map its HUD and opens it on the run in progress.
   void OpenMap();

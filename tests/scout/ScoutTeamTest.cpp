@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/GameHooks.h"
+#include "app/NotificationHandler.h"
 #include "app/Shortcuts.h"
 #include "app/topbar/TopBarController.h"
 #include "app/topbar/TopBarManager.h"
@@ -70,6 +72,14 @@ class ScoutTeamPanel : public ScreenTest {
 
   ScoutSceneController* root = nullptr;
 };
+
+// The day's turn over a scout scene without its team panel (the map, back from a battle) builds none and asks nothing.
+TEST_F(ScoutTeamPanel, TheDaysTurnMakesNoTeamPanelForTheMap) {
+  Hooks().DayTurned();
+  Step();
+  EXPECT_FALSE(root->MadeTeam());
+  EXPECT_FALSE(NotificationHandler::IsNoteInQueue("ScoutCurrentInfo"));
+}
 
 TEST_F(ScoutTeamPanel, TheStartIsRefusedForTheFirstReasonThatHoldsAndSendsTheTeamOnceAllowed) {
   ScoutTeamController& panel = Panel();
