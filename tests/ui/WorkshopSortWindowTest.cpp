@@ -46,6 +46,8 @@ TEST_F(WorkshopSortWindowTest, APageOpensAtItsTop) {
   auto& window = Open<WorkshopSortWindow>("Prefabs/Common/WorkshopSortWindow");
   window.Init({});
   auto& page = *window.GetNode()->FindDeep("TrfScrollRect1")->Get<ScrollView>();
+  // The sample's rows fit the page whole: a shorter view makes them run past it, as a longer job list does.
+  page.GetNode()->SetOffsetMin(page.GetNode()->OffsetMin() + Vec2(0, 200));
   window.OpenView(1);
   Step();
   const float top = page.VerticalPosition();
