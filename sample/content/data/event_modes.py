@@ -341,3 +341,9 @@ def campaign_system_bars():
     from content.data.top_bar import GOLD, TOKENS, bar
     return [bar("CampaignSystemScene", "CampaignSystemInfoView", "出撃", counters=(TICKET, GOLD, TOKENS),
                 music="101_MainScreen")]
+
+
+@data_file("TopBarConfiguration")
+def scout_bars():
+    from content.data.top_bar import bar
+    return [bar("ScoutScene", title="航空偵察")]
