@@ -28,7 +28,7 @@ BANNERS = [
     (110, "はじめての召集", "十人を何度でも引き直せる", city, "day", "CP*" + NOVICE, ""),
     (111, "星祭りの召集", "★3を一人確約の十連", city, "night", "CP*" + FESTIVAL, ""),
     # Leaves once every day of its sign-in has been signed.
-    (112, "着任の七日間", "毎日ログインで物資を", rail_yard, "dusk", "ACT*SC1", ""),
+    (112, "着任の七日間", "毎日ログインで物資が届く", rail_yard, "dusk", "ACT*SC1", ""),
     # A promotion's banner has the promotion's id, which is what shows an item's source there as open.
     (4002, "沿線復旧作戦", "任務で教本を受け取ろう", rail_yard, "fog", "ACT*4002", ""),
 ]
