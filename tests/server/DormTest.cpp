@@ -36,10 +36,12 @@ TEST_F(DormTest, DollsAreOwnedOnceWithinTheOpenSlotsAndLiveOnOneFloor) {
   EXPECT_EQ(reply["tbUserPlace"].Text("userid"), std::to_string(uid));
 }
 
-// Counted as the game counts: blanks of every script make no name, and the length is in UTF-16 units.
+// Counted as the game counts: blanks of every script make no name, and the length is in UTF-16 units; a blocked word
+// makes an illegal name.
 TEST_F(DormTest, ASavedSetsNameIsJudgedAsTheGameJudgesIt) {
   const std::string thirty = "霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧霧";
-  for (const std::string& name : {std::string(), std::string(" \t"), std::string("\u3000\u3000"), thirty + "霧"})
+  for (const std::string& name :
+       {std::string(), std::string(" \t"), std::string("\u3000\u3000"), thirty + "霧", std::string("雨のbadwordの日")})
     EXPECT_EQ(CodeOf("place/furnitureSetName", "n=1&name=" + name), "A020064") << name;
   for (const std::string& name : {thirty, std::string("🚂🚂🚂🚂🚂🚂🚂🚂🚂🚂🚂🚂🚂🚂🚂"), std::string(" <b>雨</b> ")}) {
     EXPECT_EQ(CodeOf("place/furnitureSetName", "n=1&name=" + name), "1") << name;

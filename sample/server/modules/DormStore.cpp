@@ -233,9 +233,13 @@ int DormSlot(Request& request) {
   return slot;
 }
 
-// As the game counts: blanks of every script do not make a name, and the length is in UTF-16 units.
+// As the game counts: blanks of every script do not make a name, and the length is in UTF-16 units. The game does not
+// look for blocked words in a set's name, so they are refused here, as an illegal string.
 void CheckName(const std::string& name) {
-  Require(!TrimWhiteSpace(name).empty() && Utf8::Utf16Length(name) <= kLongestRoomName, kBadName);
+  const auto isIn = [&](const Json& word) { return !word.Text().empty() && Contains(name, word.Text()); };
+  Require(!TrimWhiteSpace(name).empty() && Utf8::Utf16Length(name) <= kLongestRoomName &&
+              std::ranges::none_of(Table("BLOCKDATA").Items(), isIn),
+          kBadName);
 }
 
 std::string LayoutOf(Json& floor) {
