@@ -2,6 +2,8 @@
 
 #include "app/Game.h"
 #include "app/GameHooks.h"
+#include "engine/core/Unicode.h"
+#include "engine/core/Utf8.h"
 #include "model/player/PlayerDataProxy.h"
 #include "model/text/BlockWords.h"
 #include "social/chat/ChatConnection.h"
@@ -110,7 +112,8 @@ void CharRoom::Append(ChatInfo line) {
 void CharRoom::ChatSend() {
   const std::string text = ChatInput->GetText();
   if (!IsConnected()) return Toast(CodeText("175"));
-  if (text.empty()) return Toast(CodeText("173"));
+  // Blanks alone would reach everyone as an empty line.
+  if (!Unicode::HasVisible(Utf8::Decode(text))) return Toast(CodeText("173"));
   if (IsTooSoon()) return Toast(CodeText("174"));
   ChatInput->SetText("");
   if (!ChatRules::HasMarkup(text)) SendLine(BlockWords::Instance().CheckAndReplace(text));
