@@ -21,6 +21,7 @@ struct Cue {
   std::shared_ptr<Archive> waves;  // Holds an "ogg" entry of the cue's name.
   std::shared_ptr<Wave> wave;      // The mixer's copy, made at the first play.
   bool isDisposed = false;
+  bool isBroken = false;  // Its wave could not be read or decoded; that was logged once.
 };
 
 // A bank of cues. Destroying it ends their playbacks.

@@ -189,7 +189,8 @@ void MoviePlayer::Advance(float seconds) {
     status_ = MovieStatus::Playing;
     return StartSound();
   }
-  if (status_ != MovieStatus::Playing || isPaused_) return;
+  // Its picture waits with its sound while the game is in the background.
+  if (status_ != MovieStatus::Playing || isPaused_ || Sound::IsHeld()) return;
   seconds_ += double{seconds} * speed_;
   if (seconds_ < Duration()) return;
   if (loop_ && Duration() > 0) {

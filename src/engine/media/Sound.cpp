@@ -56,6 +56,8 @@ struct Mixer {
   ByName<Category> categories;
   ByName<float> buses;
   std::vector<std::shared_ptr<Voice>> voices;
+  ByName<int> starts;
+  bool isHeld = false;
   bool hasTriedDevice = false;
 };
 
@@ -81,10 +83,11 @@ void End(Voice& voice, SoundStatus status) {
 // Brings the device level with the voice.
 void Sync(Voice& voice) {
   if (voice.status != SoundStatus::Playing || !SoundOutput::IsOpen()) return;
-  const Cue& cue = *voice.cue;
+  Cue& cue = *voice.cue;
   if (!voice.channel) {
     bool isReady = false;
-    if (!Guard("Decoding " + cue.name, [&] { isReady = SoundOutput::Prepare(*cue.wave); })) {
+    if (cue.isBroken || !Guard("Decoding " + cue.name, [&] { isReady = SoundOutput::Prepare(*cue.wave); })) {
+      cue.isBroken = true;
       return End(voice, SoundStatus::Error);
     }
     if (isReady) voice.channel = SoundOutput::Acquire(*cue.wave, voice.seconds, cue.loop);
@@ -93,7 +96,7 @@ void Sync(Voice& voice) {
   const Category& category = CategoryOf(cue.category);
   const float gain = cue.volume * voice.volume * voice.ownVolume * category.volume * Sound::BusVolume(category.bus);
   SoundOutput::Adjust(voice.channel, Clamp01(gain), RateOf(voice));
-  SoundOutput::SetPaused(voice.channel, voice.isPaused || RateOf(voice) == 0);
+  SoundOutput::SetPaused(voice.channel, voice.isPaused || TheMixer().isHeld || RateOf(voice) == 0);
 }
 
 void SyncAll() {
@@ -126,16 +129,20 @@ void MakeRoomIn(const std::string& category) {
   }
 }
 
+// A broken cue is logged at its first play only, so that a button tapped again adds no error.
 bool ReadWave(Cue& cue) {
-  return cue.wave || Guard("Playing " + cue.name, [&] {
-           std::string encoded = cue.waves->Read(*cue.waves->Find(cue.name, "ogg"));
-           cue.wave = std::make_shared<Wave>();
-           cue.wave->encoded = std::move(encoded);
-         });
+  if (cue.wave || cue.isBroken) return !cue.isBroken;
+  cue.isBroken = !Guard("Playing " + cue.name, [&] {
+    std::string encoded = cue.waves->Read(*cue.waves->Find(cue.name, "ogg"));
+    cue.wave = std::make_shared<Wave>();
+    cue.wave->encoded = std::move(encoded);
+  });
+  return !cue.isBroken;
 }
 
 void OnFrame() {
   if (Window::IsOpen()) Sound::OpenDevice();
+  Sound::Hold(!Application::IsFocused());
   Sound::Update(Time::UnscaledDelta());
 }
 
@@ -215,11 +222,17 @@ void Sound::Shutdown() {
   SoundOutput::Close();
 }
 
+void Sound::Hold(bool held) {
+  if (std::exchange(TheMixer().isHeld, held) != held) SyncAll();
+}
+
+bool Sound::IsHeld() { return TheMixer().isHeld; }
+
 void Sound::Update(float unscaledDeltaTime) {
   auto& voices = TheMixer().voices;
   for (const auto& voice : voices) {
     if (voice->cue->isDisposed) End(*voice, SoundStatus::Stopped);
-    Advance(*voice, double{unscaledDeltaTime} * RateOf(*voice));
+    if (!IsHeld()) Advance(*voice, double{unscaledDeltaTime} * RateOf(*voice));
     if (!voice->channel) Sync(*voice);
     // The device runs a little behind the clock, so a tail is left to ring out.
     if (voice->status == SoundStatus::PlayEnd && voice->channel && !SoundOutput::IsSounding(voice->channel)) {
@@ -281,15 +294,23 @@ Playback Sound::Play(std::shared_ptr<Cue> cue, int startMilliseconds, float rate
     return Playback(voice);
   }
   MakeRoomIn(cue->category);
+  ++TheMixer().starts[cue->name];
   TheMixer().voices.push_back(voice);
   Advance(*voice, std::max(startMilliseconds, 0) / 1000.0);
   Sync(*voice);
   return Playback(voice);
 }
 
-std::vector<std::string> Sound::PlayingCues() {
+int Sound::StartsOf(std::string_view cue) {
+  const auto found = TheMixer().starts.find(cue);
+  return found == TheMixer().starts.end() ? 0 : found->second;
+}
+
+std::vector<std::string> Sound::PlayingCues(std::string_view category) {
   std::vector<std::string> names;
+  if (IsHeld()) return names;
   for (const auto& voice : TheMixer().voices) {
+    if (!category.empty() && voice->cue->category != category) continue;
     if (Playback(voice).Status() == SoundStatus::Playing && !voice->isPaused) names.push_back(voice->cue->name);
   }
   return names;

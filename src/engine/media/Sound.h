@@ -77,6 +77,10 @@ class Sound {
   // Stops everything, closes the device and forgets the project and the volumes.
   static void Shutdown();
   static void Update(float unscaledDeltaTime);
+  // While the game is in the background (each frame, as the application's focus says) nothing sounds and every
+  // position stands still, so that music and voices go on from where they were.
+  static void Hold(bool held);
+  static bool IsHeld();
 
   // Reads the categories with their buses, limits and control curves. Logs an error and answers false if it cannot.
   static bool RegisterProject(const std::string& path);
@@ -89,8 +93,10 @@ class Sound {
   static float BusVolume(std::string_view bus);
 
   static Playback Play(std::shared_ptr<Cue> cue, int startMilliseconds = 0, float rate = 1, float volume = 1);
-  // The names of the cues that are playing and not paused, oldest first.
-  static std::vector<std::string> PlayingCues();
+  // The names of the cues that are playing and not paused, oldest first, none while held; with a category, only its.
+  static std::vector<std::string> PlayingCues(std::string_view category = {});
+  // How many times the cue has been started since the mixer was last shut down, a stop and start within a frame too.
+  static int StartsOf(std::string_view cue);
 };
 
 }  // namespace velkars

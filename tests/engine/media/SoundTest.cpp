@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
 #include "tests/engine/media/ArchiveFaults.h"
@@ -107,12 +108,34 @@ TEST_F(SoundTest, DamagedSheetsHaveNoCuesAndDamagedWavesEndInAnError) {
 
   Sound::OpenLoopback();
   ExpectLoggedError("Tones");
+  int errors = 0;
+  const int listener = Log::AddListener([&](const LogEntry& entry) { errors += entry.level == LogLevel::Error; });
   for (const Checksums checksums : {Checksums::Stale, Checksums::Valid}) {
     const auto sheet = CueSheet::Load(SpoiltCopy(folder, "FixtureSE.acb", "ogg", checksums, Scramble));
     player.SetCue(*sheet, "Tones");
-    player.Start();
-    EXPECT_EQ(player.Status(), SoundStatus::Error);
+    // A broken cue played again, as a button tapped twice, is told of once.
+    for (int play = 0; play < 2; ++play) {
+      player.Start();
+      EXPECT_EQ(player.Status(), SoundStatus::Error);
+    }
   }
+  Log::RemoveListener(listener);
+  EXPECT_EQ(errors, 2);
+}
+
+TEST_F(SoundTest, AHeldMixerIsSilentAndGoesOnFromWhereItWas) {
+  Sound::OpenLoopback();
+  const Playback playback = Sound::Play(music->Share("Tones"));
+  Application::StepFor(0.5f);
+  Sound::Hold(true);
+  const int held = playback.PositionMilliseconds();
+  EXPECT_LT(Listen().peak, 0.001f);
+  Sound::Update(1);
+  EXPECT_EQ(playback.PositionMilliseconds(), held);
+  EXPECT_TRUE(Sound::PlayingCues().empty());
+  Sound::Hold(false);
+  EXPECT_NEAR(Listen().hertz, 440, 10);
+  EXPECT_EQ(Sound::PlayingCues(), std::vector<std::string>{"Tones"});
 }
 
 }  // namespace
