@@ -75,24 +75,34 @@ void ExpectScene(const DriverLine& line) {
   if (!Driver::WaitUntil(isThere, kLongPatienceSeconds)) Fail("the scene is {}", OrvSceneManager::NowScene());
 }
 
-// Starts of the cue, seen as a rise in the number of its playbacks from one frame to the next.
-int CueStarts(const std::string& cue, std::vector<std::string>& playingBefore) {
-  const std::vector<std::string> playing = Sound::PlayingCues();
-  const auto count = [&](const std::vector<std::string>& cues) { return std::ranges::count(cues, cue); };
-  const int starts = static_cast<int>(std::max<std::ptrdiff_t>(0, count(playing) - count(playingBefore)));
-  playingBefore = playing;
-  return starts;
-}
-
 // "expect played CUE N SECONDS": the cue starts N times while that much time passes.
 void ExpectPlayed(const DriverLine& line) {
   const std::string& cue = line.Word(0);
-  std::vector<std::string> playing = Sound::PlayingCues();
-  int starts = 0;
-  const auto hear = [&] { return starts += CueStarts(cue, playing), false; };
-  Driver::WaitUntil(hear, line.Number(2));
-  hear();
-  if (starts != ParseInt(line.Word(1))) Fail("{} started {} times", cue, starts);
+  const int before = Sound::StartsOf(cue);
+  Driver::WaitUntil([] { return false; }, line.Number(2));
+  if (const int starts = Sound::StartsOf(cue) - before; starts != ParseInt(line.Word(1)))
+    Fail("{} started {} times", cue, starts);
+}
+
+// "expect playing CATEGORY [CUE…]": the cues of that category that play are these, in the order they started.
+void ExpectPlaying(const DriverLine& line) {
+  const std::vector<std::string> wanted(line.words.begin() + 1, line.words.end());
+  const auto isHeard = [&] { return Sound::PlayingCues(line.Word(0)) == wanted; };
+  if (!Driver::WaitUntil(isHeard)) {
+    const std::vector<std::string> heard = Sound::PlayingCues(line.Word(0));
+    Fail("{} plays {}", line.Word(0), heard.empty() ? "nothing" : Join(heard, " "));
+  }
+}
+
+// "expect volume CATEGORY N": the mixer gives the category that volume.
+void ExpectVolume(const DriverLine& line) {
+  const float wanted = line.Number(1);
+  const auto isSet = [&] { return std::abs(Sound::CategoryVolume(line.Word(0)) - wanted) < 0.001f; };
+  if (!Driver::WaitUntil(isSet)) Fail("{} has the volume {}", line.Word(0), Sound::CategoryVolume(line.Word(0)));
+}
+
+void ListSounds(const DriverLine&) {
+  for (const std::string& cue : Sound::PlayingCues()) fmt::print("{}\n", cue);
 }
 
 // "expect bar": every counter of the top bar that is shown holds the amount that the proxy holds, and the home
@@ -127,6 +137,9 @@ void ExpectBar(const DriverLine&) {
   Driver::AddVerb("idle", [](const DriverLine&) { WaitUntilIdle(); });
   Driver::AddVerb("send", Send);
   Driver::AddVerb("expect played", ExpectPlayed);
+  Driver::AddVerb("expect playing", ExpectPlaying);
+  Driver::AddVerb("expect volume", ExpectVolume);
+  Driver::AddVerb("sounds", ListSounds);
   Driver::AddVerb("expect bar", ExpectBar);
   Driver::AddVerb("jump", [](const DriverLine& line) { GameManager::Instance->Jump(line.Word(0)); });
   return Driver::AddVerb("expect scene", ExpectScene);
