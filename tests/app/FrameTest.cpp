@@ -379,6 +379,16 @@ TEST_F(Frame, MusicStopsForAContextWithOtherMusicAndASkippedStoryPlaysItAgain) {
   EXPECT_EQ(AudioManager::CurBGM(), "101_MainScreen");
 }
 
+TEST_F(Frame, AVoiceStopsTheOneThatPlays) {
+  const CueSheetPtr bank = CueSheet::Load(Files::Join(Game().UseResPath, "cv_dolls1001.acb"));
+  for (const char* type : {"Ready1", "TapHead1"}) {
+    EXPECT_GT(AudioManager::PlayCVSound(bank.get(), std::string("ARM10010101_CV_") + type), 0) << type;
+  }
+  StepFor(0.1f);
+  EXPECT_EQ(Sound::PlayingCues("Category_Voice"), std::vector<std::string>{"ARM10010101_CV_TapHead1"});
+  AudioManager::StopCVSound();
+}
+
 TEST_F(Frame, VolumesAreClampedAndEffectsFollowTheGameSpeed) {
   for (const auto& [asked, applied] : {std::pair{1.5f, 1.0f}, {-0.2f, 0.0f}, {0.4f, 0.4f}}) {
     AudioManager::ChangeVolume_Sound(asked);
