@@ -23,6 +23,17 @@ constexpr int kFirstTutorialStep = 10;
 constexpr char kWrongCredentials[] = "202";
 constexpr char kDeleted[] = "205";
 
+// The stored choices that screens and battles read in many places, each as a number in its own range: one that is
+// damaged is set back here, before any of them reads it another way.
+constexpr struct {
+  const char* key;
+  int lowest, highest, fallback;
+} kStoredChoices[] = {
+    {"GameQuality", 0, 1, 0},      {"QuickAnimMode", 0, 1, 0},    {"CloseAnimMode", 0, 1, 0},
+    {"QuickStartBattle", 0, 1, 0}, {"ControllerMode", 0, 1, 0},   {"isBattleAutoMode", 1, 2, 1},
+    {"BattleDVCount", 1, 20, 10},  {"Verd2DOnOff", 0, 1, 1},
+};
+
 // Leads from the title screen through the account, login and naming requests to the home scene.
 class LoginViewMed : public GameMediator {
  public:
@@ -89,6 +100,9 @@ class LoginViewMed : public GameMediator {
   static void Open(LoginMainController* root) {
     NetFunc::Session = NetFunc::kNoSession;
     if (!Prefs::HasKey("GameQuality")) Prefs::SetInt("GameQuality", 0);
+    for (const auto& choice : kStoredChoices) {
+      Prefs::GetIntIn(choice.key, choice.lowest, choice.highest, choice.fallback);
+    }
     AudioManager::ApplyStoredVolumes();
     CVManager::Instance->PlayTitleCV();
     AudioManager::PlayerMusic("100_Login");

@@ -58,9 +58,9 @@ std::vector<int> SplitList(const std::string& text) {
   return values;
 }
 
-int StoredInt(const char* key, int fallback) {
+int StoredInt(const char* key, int highest, int fallback, int lowest = 0) {
   if (!Prefs::HasKey(key)) Prefs::SetInt(key, fallback);
-  return Prefs::GetInt(key, fallback);
+  return Prefs::GetIntIn(key, lowest, highest, fallback);
 }
 
 std::vector<int> StoredList(const char* key) {
@@ -196,9 +196,10 @@ void CharacterSelectView::LoadSort() {
   }
   const int uid = Model().PlayerData()->Uid;
   if (Prefs::HasKey(kUidKey) && Prefs::GetInt(kUidKey) == uid) {
-    dolls.SortType = static_cast<DollSortKey>(StoredInt(kSortTypeKey, kDefaultSortType));
-    dolls.IsAscending = StoredInt(kOrderTypeKey, kDefaultOrderType) == 1;
-    dolls.ShowUnitTypeAndJob = CardShowType(StoredInt(kShowTypeKey, kDefaultShowType));
+    constexpr int kFirstKey = static_cast<int>(DollSortKey::Level), kLastKey = static_cast<int>(DollSortKey::BossRushUses);
+    dolls.SortType = static_cast<DollSortKey>(StoredInt(kSortTypeKey, kLastKey, kDefaultSortType, kFirstKey));
+    dolls.IsAscending = StoredInt(kOrderTypeKey, 1, kDefaultOrderType) == 1;
+    dolls.ShowUnitTypeAndJob = CardShowType(StoredInt(kShowTypeKey, 1, kDefaultShowType));
     dolls.Filter.SortSchoolList.values = StoredList(kSchoolListKey);
     dolls.Filter.SortTypeList.values = StoredList(kTypeListKey);
     dolls.Filter.SortWeightList.values = StoredList(kWeightListKey);

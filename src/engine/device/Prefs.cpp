@@ -104,6 +104,15 @@ void Set(const std::string& key, Entry value) {
 
 int Prefs::GetInt(const std::string& key, int fallback) { return Get(key, fallback); }
 
+int Prefs::GetIntIn(const std::string& key, int lowest, int highest, int fallback) {
+  const int value = Get(key, fallback);
+  if (value >= lowest && value <= highest) return value;
+  Log::Error("The local setting {} holds {}, outside {} to {}, and is set back to {}", key, value, lowest, highest,
+             fallback);
+  Set(key, fallback);
+  return fallback;
+}
+
 float Prefs::GetFloat(const std::string& key, float fallback) { return Get(key, fallback); }
 
 std::string Prefs::GetString(const std::string& key, std::string_view fallback) {

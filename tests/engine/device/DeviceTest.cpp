@@ -64,6 +64,22 @@ TEST_F(DeviceTest, AWronglyTypedPrefLosesOnlyItsOwnKeyAndEachDamagedFileIsKept) 
   EXPECT_EQ(Files::Read(file + ".corrupt.2"), "{");
 }
 
+TEST_F(DeviceTest, AStoredChoiceOutOfRangeReadsAsTheFallbackOnce) {
+  Prefs::SetInt("quality", 1);
+  EXPECT_EQ(Prefs::GetIntIn("quality", 0, 1, 0), 1);
+  EXPECT_EQ(Prefs::GetIntIn("missing", 1, 2, 1), 1);
+  EXPECT_FALSE(Prefs::HasKey("missing"));
+  for (const int damaged : {-1, 2}) {
+    Prefs::SetInt("quality", damaged);
+    ExpectLoggedError("quality holds " + std::to_string(damaged));
+    EXPECT_EQ(Prefs::GetIntIn("quality", 0, 1, 0), 0);
+    // Set back, it is read without a further error.
+    EXPECT_EQ(Prefs::GetIntIn("quality", 0, 1, 0), 0);
+  }
+  Prefs::Close();
+  EXPECT_EQ(Prefs::GetInt("quality", 9), 0);
+}
+
 TEST_F(DeviceTest, SecretsAreClosedToOtherUsers) {
   using std::filesystem::perms;
   ASSERT_TRUE(SecureStore::Set("../password", "hidden"));
