@@ -29,8 +29,8 @@ constexpr struct {
   const char* key;
   int lowest, highest, fallback;
 } kStoredChoices[] = {
-    {"GameQuality", 0, 1, 0},      {"QuickAnimMode", 0, 1, 0},    {"CloseAnimMode", 0, 1, 0},
-    {"QuickStartBattle", 0, 1, 0}, {"ControllerMode", 0, 1, 0},   {"isBattleAutoMode", 1, 2, 1},
+    {"GameQuality", 0, 1, 0},      {"QuickAnimMode", 0, 1, 0},  {"CloseAnimMode", 0, 1, 0},
+    {"QuickStartBattle", 0, 1, 0}, {"ControllerMode", 0, 1, 0}, {"isBattleAutoMode", 1, 2, 1},
     {"BattleDVCount", 1, 20, 10},  {"Verd2DOnOff", 0, 1, 1},
 };
 

@@ -196,7 +196,8 @@ void CharacterSelectView::LoadSort() {
   }
   const int uid = Model().PlayerData()->Uid;
   if (Prefs::HasKey(kUidKey) && Prefs::GetInt(kUidKey) == uid) {
-    constexpr int kFirstKey = static_cast<int>(DollSortKey::Level), kLastKey = static_cast<int>(DollSortKey::BossRushUses);
+    constexpr int kFirstKey = static_cast<int>(DollSortKey::Level),
+                  kLastKey = static_cast<int>(DollSortKey::BossRushUses);
     dolls.SortType = static_cast<DollSortKey>(StoredInt(kSortTypeKey, kLastKey, kDefaultSortType, kFirstKey));
     dolls.IsAscending = StoredInt(kOrderTypeKey, 1, kDefaultOrderType) == 1;
     dolls.ShowUnitTypeAndJob = CardShowType(StoredInt(kShowTypeKey, 1, kDefaultShowType));
