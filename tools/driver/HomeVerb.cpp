@@ -117,11 +117,14 @@ void GoHome(bool closesGreetings) {
   }
 }
 
-// Only a new player's run, or one with a folder of its own, spends time on the download.
+// Only a new player's run, or one with a folder of its own, spends time on the download. A folder that the updater
+// has used already, as one that a cache clear has emptied, is left as it is.
 void InstallReadyFiles() {
   const std::string proofPath = Storage::PersistentPath(Sorn_ResUpdater::LocalProofInfoFileName);
   const bool isNew = Driver::Option("account").value_or("new") == "new";
-  if (isNew || !Driver::Option("temporary-dir") || Files::Exists(proofPath)) return;
+  const bool isUsed =
+      Files::Exists(proofPath) || Files::Exists(Storage::PersistentPath(Sorn_ResUpdater::LocalResInfoFileName));
+  if (isNew || !Driver::Option("temporary-dir") || isUsed) return;
   const std::string pack = Files::Parent(Files::Parent(Files::ExecutablePath())) + "/pack";
   ProofList proofs;
   const ResInfoData list = ResInfoData::Parse(Files::Read(pack + "/download/android/DownLoadList.txt"));
