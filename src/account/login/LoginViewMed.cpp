@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "account/login/DeveloperPanels.h"
 #include "account/login/InitialPanelController.h"
 #include "account/login/LoginMainController.h"
@@ -24,14 +26,19 @@ constexpr char kWrongCredentials[] = "202";
 constexpr char kDeleted[] = "205";
 
 // The stored choices that screens and battles read in many places, each as a number in its own range: one that is
-// damaged is set back here, before any of them reads it another way.
+// damaged is set back here, before any of them reads it another way. Any repeat count below two means one.
 constexpr struct {
   const char* key;
   int lowest, highest, fallback;
 } kStoredChoices[] = {
-    {"GameQuality", 0, 1, 0},      {"QuickAnimMode", 0, 1, 0},  {"CloseAnimMode", 0, 1, 0},
-    {"QuickStartBattle", 0, 1, 0}, {"ControllerMode", 0, 1, 0}, {"isBattleAutoMode", 1, 2, 1},
-    {"BattleDVCount", 1, 20, 10},  {"Verd2DOnOff", 0, 1, 1},
+    {"GameQuality", 0, 1, 1},
+    {"QuickAnimMode", 0, 1, 0},
+    {"CloseAnimMode", 0, 1, 0},
+    {"QuickStartBattle", 0, 1, 0},
+    {"ControllerMode", 0, 1, 0},
+    {"isBattleAutoMode", 0, 2, 1},
+    {"BattleDVCount", std::numeric_limits<int>::min(), 20, 1},
+    {"Verd2DOnOff", 0, 1, 1},
 };
 
 // Leads from the title screen through the account, login and naming requests to the home scene.

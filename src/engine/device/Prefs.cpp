@@ -100,17 +100,27 @@ void Set(const std::string& key, Entry value) {
   changed = true;
 }
 
+template <class Type>
+Type GetIn(const std::string& key, Type lowest, Type highest, Type fallback) {
+  const Type value = Get(key, fallback);
+  if (value >= lowest && value <= highest) return value;
+  const bool isLow = value < lowest;
+  Log::Error("The local setting {} holds {}, {} {}, and is set back to {}", key, value, isLow ? "below" : "above",
+             isLow ? lowest : highest, fallback);
+  Set(key, fallback);
+  return fallback;
+}
+
 }  // namespace
 
 int Prefs::GetInt(const std::string& key, int fallback) { return Get(key, fallback); }
 
 int Prefs::GetIntIn(const std::string& key, int lowest, int highest, int fallback) {
-  const int value = Get(key, fallback);
-  if (value >= lowest && value <= highest) return value;
-  Log::Error("The local setting {} holds {}, outside {} to {}, and is set back to {}", key, value, lowest, highest,
-             fallback);
-  Set(key, fallback);
-  return fallback;
+  return GetIn(key, lowest, highest, fallback);
+}
+
+float Prefs::GetFloatIn(const std::string& key, float lowest, float highest, float fallback) {
+  return GetIn(key, lowest, highest, fallback);
 }
 
 float Prefs::GetFloat(const std::string& key, float fallback) { return Get(key, fallback); }

@@ -12,6 +12,7 @@ class Prefs {
   static int GetInt(const std::string& key, int fallback = 0);
   // A stored choice outside lowest to highest is damaged: it logs one error and is stored as the fallback.
   static int GetIntIn(const std::string& key, int lowest, int highest, int fallback);
+  static float GetFloatIn(const std::string& key, float lowest, float highest, float fallback);
   static float GetFloat(const std::string& key, float fallback = 0);
   static std::string GetString(const std::string& key, std::string_view fallback = {});
   static void SetInt(const std::string& key, int value);

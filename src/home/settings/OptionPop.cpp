@@ -77,9 +77,9 @@ void OptionPop::Open() {
 }
 
 void OptionPop::ShowStoredSettings() {
-  slider_Music->SetValue(Prefs::GetFloat("Volume_Music", 1));
-  slider_Sound->SetValue(Prefs::GetFloat("Volume_Sound", 1));
-  slider_CV->SetValue(Prefs::GetFloat("Volume_CV", 1));
+  slider_Music->SetValue(Prefs::GetFloatIn("Volume_Music", 0, 1, 1));
+  slider_Sound->SetValue(Prefs::GetFloatIn("Volume_Sound", 0, 1, 1));
+  slider_CV->SetValue(Prefs::GetFloatIn("Volume_CV", 0, 1, 1));
   if (!Prefs::HasKey("GameQuality")) Prefs::SetInt("GameQuality", 1);
   QualityChoice->SelectWithoutNotify(Prefs::GetInt("GameQuality") == 0 ? 0 : 1);
   BattleTipChoice->SelectWithoutNotify(Prefs::GetInt("QuickStartBattle") == 1 ? 1 : 0);

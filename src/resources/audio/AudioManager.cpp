@@ -68,9 +68,9 @@ void AudioManager::InitAudioManager() {
 }
 
 void AudioManager::ApplyStoredVolumes() {
-  ChangeVolume_Music(Prefs::GetFloat("Volume_Music", 1));
-  ChangeVolume_Sound(Prefs::GetFloat("Volume_Sound", 1));
-  ChangeVolume_CV(Prefs::GetFloat("Volume_CV", 1));
+  ChangeVolume_Music(Prefs::GetFloatIn("Volume_Music", 0, 1, 1));
+  ChangeVolume_Sound(Prefs::GetFloatIn("Volume_Sound", 0, 1, 1));
+  ChangeVolume_CV(Prefs::GetFloatIn("Volume_CV", 0, 1, 1));
 }
 
 void AudioManager::ChangeVolume_Music(float volume) { Sound::SetCategoryVolume("Category_BGM", Clamp01(volume)); }

@@ -78,6 +78,14 @@ TEST_F(DeviceTest, AStoredChoiceOutOfRangeReadsAsTheFallbackOnce) {
   }
   Prefs::Close();
   EXPECT_EQ(Prefs::GetInt("quality", 9), 0);
+
+  EXPECT_EQ(Prefs::GetFloatIn("volume", 0, 1, 1), 1);
+  Prefs::SetFloat("volume", 0);
+  EXPECT_EQ(Prefs::GetFloatIn("volume", 0, 1, 1), 0);
+  Prefs::SetFloat("volume", 1.5f);
+  ExpectLoggedError("volume holds 1.5");
+  EXPECT_EQ(Prefs::GetFloatIn("volume", 0, 1, 1), 1);
+  EXPECT_EQ(Prefs::GetFloat("volume"), 1);
 }
 
 TEST_F(DeviceTest, SecretsAreClosedToOtherUsers) {
