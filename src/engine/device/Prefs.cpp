@@ -102,6 +102,12 @@ void Set(const std::string& key, Entry value) {
 
 template <class Type>
 Type GetIn(const std::string& key, Type lowest, Type highest, Type fallback) {
+  const auto found = All().find(key);
+  if (found != All().end() && !std::holds_alternative<Type>(found->second)) {
+    Log::Error("The local setting {} holds a value of another type, and is set back to {}", key, fallback);
+    Set(key, fallback);
+    return fallback;
+  }
   const Type value = Get(key, fallback);
   if (value >= lowest && value <= highest) return value;
   const bool isLow = value < lowest;

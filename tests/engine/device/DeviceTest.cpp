@@ -64,7 +64,7 @@ TEST_F(DeviceTest, AWronglyTypedPrefLosesOnlyItsOwnKeyAndEachDamagedFileIsKept) 
   EXPECT_EQ(Files::Read(file + ".corrupt.2"), "{");
 }
 
-TEST_F(DeviceTest, AStoredChoiceOutOfRangeReadsAsTheFallbackOnce) {
+TEST_F(DeviceTest, AStoredChoiceOutOfRangeOrOfAnotherTypeReadsAsTheFallbackOnce) {
   Prefs::SetInt("quality", 1);
   EXPECT_EQ(Prefs::GetIntIn("quality", 0, 1, 0), 1);
   EXPECT_EQ(Prefs::GetIntIn("missing", 1, 2, 1), 1);
@@ -76,6 +76,9 @@ TEST_F(DeviceTest, AStoredChoiceOutOfRangeReadsAsTheFallbackOnce) {
     // Set back, it is read without a further error.
     EXPECT_EQ(Prefs::GetIntIn("quality", 0, 1, 0), 0);
   }
+  Prefs::SetString("quality", "1");
+  ExpectLoggedError("quality holds a value of another type");
+  EXPECT_EQ(Prefs::GetIntIn("quality", 0, 1, 0), 0);
   Prefs::Close();
   EXPECT_EQ(Prefs::GetInt("quality", 9), 0);
 
