@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "engine/render/Gpu.h"
 
@@ -70,17 +69,13 @@ void Destroy() {
   state.parts = {};
 }
 
-// A software rasteriser wakes each of its threads for every batch of work, one for each core unless told otherwise:
-// for a frame of a few changed regions that costs far more than the drawing, and four draw a whole frame in time. A
-// count that the player set stands.
-void LimitSoftwareThreads() {
-  constexpr unsigned kMostThreads = 4;
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
-  SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
-}
+// A software rasteriser's threads cost more than they spare: each batch of work wakes them all and waits for the last,
+// which for a frame of a few changed regions costs more than the drawing. On the thread that asks, a frame takes the
+// fewest cycles, and even one of the whole window is drawn within a frame's time. A count that the player set stands.
+void DrawSoftwareOnOneThread() { SDL_setenv("LP_NUM_THREADS", "0", 0); }
 
 void Create(const std::string& title, int width, int height, Uint32 flags) {
-  LimitSoftwareThreads();
+  DrawSoftwareOnOneThread();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
