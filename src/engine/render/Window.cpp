@@ -69,10 +69,11 @@ void Destroy() {
   state.parts = {};
 }
 
-// A software rasteriser's threads cost more than they spare: each batch of work wakes them all and waits for the last,
-// which for a frame of a few changed regions costs more than the drawing. On the thread that asks, a frame takes the
-// fewest cycles, and even one of the whole window is drawn within a frame's time. A count that the player set stands.
-void DrawSoftwareOnOneThread() { SDL_setenv("LP_NUM_THREADS", "0", 0); }
+// A software rasteriser wakes each of its threads for every batch of work and waits for the last, which for a frame of
+// a few changed regions costs more than the drawing: one thread of its own spares most of that, and draws even the
+// whole window within a frame's time. Drawing on the thread that asks would cost a little less, but would hold back
+// what that thread hands over meanwhile, such as a download's files. A count that the player set stands.
+void DrawSoftwareOnOneThread() { SDL_setenv("LP_NUM_THREADS", "1", 0); }
 
 void Create(const std::string& title, int width, int height, Uint32 flags) {
   DrawSoftwareOnOneThread();
