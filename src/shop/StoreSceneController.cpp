@@ -59,7 +59,9 @@ void StoreSceneController::LoadPanel(const std::string& name, const Body& values
   if (name != "ShopMainView") return;
   const Notification entry("", values);
   if (values.size() == 3) return MainView()->OpenView(entry.Int(0), entry.Int(1), entry.Text(2));
+  // Reopened by the way back into a store that the cache kept, the page is built already and shows at once.
   MainView()->OpenView();
+  LoadComplete(MainView());
 }
 
 void StoreSceneController::OnShopList(const ShopList& goods,
