@@ -177,10 +177,15 @@ void GameDataCache::ReadLastEventDic() {
   }
 }
 
-void GameDataCache::InitVoteDic(const std::vector<VoteCount>& counts) {
+void GameDataCache::InitVoteDic(const std::vector<VoteCount>& counts, std::string activity) {
   VoteDic.emplace();
+  VoteDicActivity = std::move(activity);
   for (const VoteCount& count : counts) VoteDic->Set(count.Dollid, std::make_shared<VoteCount>(count));
   LastVoteTime = RunClock::Seconds();
+}
+
+bool GameDataCache::HoldsVotesOf(const std::string& activity, double seconds) const {
+  return VoteDic && VoteDicActivity == activity && RunClock::Seconds() - LastVoteTime <= seconds;
 }
 
 void GameDataCache::UpdateAoteInfo(const std::string& dollId, int64_t count) {
@@ -188,11 +193,12 @@ void GameDataCache::UpdateAoteInfo(const std::string& dollId, int64_t count) {
 }
 
 void GameDataCache::SetMonsterVoteInfo(const std::vector<VoteCount>& counts, std::string mark,
-                                       std::vector<QuestSimpleData> quests, int keepSeconds) {
+                                       std::vector<QuestSimpleData> quests, int keepSeconds,
+                                       const std::string& activity) {
   VoteMark = std::move(mark);
   // Ids compare as texts: "10" comes before "9".
   std::ranges::stable_sort(quests, {}, &QuestSimpleData::QuestID);
-  if (!VoteDic || RunClock::Seconds() - LastVoteTime > keepSeconds) InitVoteDic(counts);
+  if (!HoldsVotesOf(activity, keepSeconds)) InitVoteDic(counts, activity);
   VoteQuestList = std::move(quests);
 }
 

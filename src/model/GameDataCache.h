@@ -57,12 +57,16 @@ class GameDataCache {
   void ReadChapterDic();
   void ReadLastEventDic();
 
-  void InitVoteDic(const std::vector<VoteCount>& counts);
+  // The plain and the monster vote share the cache, so it keeps the activity whose counts it holds.
+  void InitVoteDic(const std::vector<VoteCount>& counts, std::string activity = {});
+  // The cache holds that activity's counts, read at most that many seconds ago.
+  bool HoldsVotesOf(const std::string& activity, double seconds) const;
   void UpdateAoteInfo(const std::string& dollId, int64_t count);
-  // A monster vote's info: the totals replace the cache only once it is older than keepSeconds, so that the
-  // player's own votes stay counted meanwhile; the mark and the milestones always replace theirs.
+  // A monster vote's info: the totals replace the cache only once it is older than keepSeconds or holds another
+  // activity's, so that the player's own votes stay counted meanwhile; the mark and the milestones always replace
+  // theirs.
   void SetMonsterVoteInfo(const std::vector<VoteCount>& counts, std::string mark, std::vector<QuestSimpleData> quests,
-                          int keepSeconds);
+                          int keepSeconds, const std::string& activity = {});
   // The NPC team of the active stage, when it is a scripted one and the settlement brought no doll.
   std::optional<std::string> IsNpcBattle(const Settlement& settlement) const;
   int GetMultiple(int eventType) const;
@@ -94,6 +98,7 @@ class GameDataCache {
   double LastVoteTime = 0;
   std::string VoteMark;
   std::optional<OrderedMap<std::string, std::shared_ptr<VoteCount>>> VoteDic;
+  std::string VoteDicActivity;
   int64_t VoteCountTotal = 0;
   std::vector<QuestSimpleData> VoteQuestList;  // The monster vote's milestones, by id as text.
 

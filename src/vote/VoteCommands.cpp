@@ -22,8 +22,11 @@ std::vector<Row> ReadRows(const Json& rows) {
 
 class GetVoteInfoCommand : public RequestCommand {
   void Execute(const Notification& note) override { Post(kSortPath, {{"vi", note.Text(0)}}, "GetVoteInfoCallBack"); }
-  // The scene's mediator fills the cache.
-  void OnSuccess(const Json& reply) override { Carry(ReadRows<VoteCount>(reply["data"])); }
+  // The scene's mediator fills the cache with the counts and the activity they are of.
+  void OnSuccess(const Json& reply) override {
+    Carry(ReadRows<VoteCount>(reply["data"]));
+    Carry(Request().Text(0));
+  }
 };
 REGISTER_COMMAND("GetVoteInfo", GetVoteInfoCommand);
 
@@ -65,7 +68,7 @@ class GetMonsterVoteInfoCommand : public RequestCommand {
     std::vector<QuestSimpleData> quests = ReadRows<QuestSimpleData>(reply["quests"]);
     const std::string red = reply.Text("red");
     GameDataCache::Instance().SetMonsterVoteInfo(counts, reply.Text("mark"), std::move(quests),
-                                                 MonsterVoteState::SpeaceTime);
+                                                 MonsterVoteState::SpeaceTime, Request().Text(0));
     MonsterVoteState::RedIcon = red;
   }
 };

@@ -36,7 +36,7 @@ class VoteSceneMed : public GameMediator {
     OnSuccess(
         "GetVoteInfoCallBack",
         [](const Notification& note) {
-          GameDataCache::Instance().InitVoteDic(note.Get<std::vector<VoteCount>>(1));
+          GameDataCache::Instance().InitVoteDic(note.Get<std::vector<VoteCount>>(1), note.Text(2));
           if (auto* root = Shown<VoteSceneController>()) root->LoadPanel(VoteSceneController::kInfoView);
         },
         VoteSceneGoHome);
@@ -97,7 +97,7 @@ void VoteSceneController::InitializeScene() {
   ActityIsOpen = activity && ServerTime() < activity->EndDatetimeT;
   if (!ActityIsOpen) return LoadPanel(kInfoView);
   const GameDataCache& cache = GameDataCache::Instance();
-  if (cache.VoteDic && RunClock::Seconds() - cache.LastVoteTime <= VoteSceneState::kReuseSeconds) {
+  if (cache.HoldsVotesOf(ActityId, VoteSceneState::kReuseSeconds)) {
     return LoadPanel(kInfoView);
   }
   NotificationHandler::Send("GetVoteInfo", {ActityId});

@@ -60,5 +60,21 @@ TEST_F(VoteCache, MonsterVoteTotalsStayForTheirTimeWithTheOwnVotesAddedWhileMark
   EXPECT_EQ(order, (std::vector<std::string>{"1", "10", "9"}));
 }
 
+TEST_F(VoteCache, TheTwoVotesNeverTakeEachOthersCountsHoweverFreshTheyAre) {
+  GameDataCache& cache = GameDataCache::Instance();
+  cache.VoteDic.reset();
+  seconds = 1000;
+  cache.SetMonsterVoteInfo({Count("A", 10)}, "", {}, 610, "MVOTE");
+  EXPECT_TRUE(cache.HoldsVotesOf("MVOTE", 310));
+  EXPECT_FALSE(cache.HoldsVotesOf("VOTE", 310));
+
+  cache.InitVoteDic({Count("A", 70)}, "VOTE");
+  cache.SetMonsterVoteInfo({Count("A", 11)}, "", {}, 610, "MVOTE");
+  EXPECT_EQ(cache.VoteDic->at("A")->Counts, 11);
+  EXPECT_TRUE(cache.HoldsVotesOf("MVOTE", 0));
+  seconds = 1001;
+  EXPECT_FALSE(cache.HoldsVotesOf("MVOTE", 0));
+}
+
 }  // namespace
 }  // namespace velkars
