@@ -20,6 +20,11 @@ namespace {
 
 constexpr char kScene[] = "FavorableScene";
 
+Doll* OwnedDoll(const std::string& charId) {
+  Doll* doll = charId.empty() ? nullptr : Model().DollData()->GetDollData(charId);
+  return doll && doll->IsOwned() ? doll : nullptr;
+}
+
 std::map<std::string, FavorableSceneController::PanelOpener>& Openers() {
   static std::map<std::string, FavorableSceneController::PanelOpener> openers;
   return openers;
@@ -47,11 +52,18 @@ void FavorableSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
   // Taken also when the scene comes back to its own panels, so that a later entry does not act on it.
   const bool toCollections = std::exchange(GameDataCache::Instance().JumpToCS, false);
-  if (!PanelManager::Instance().isStackEmpty(kScene)) return;
+  if (!PanelManager::Instance().isStackEmpty(kScene)) {
+    // A load after the scene cache let the scene go comes back to its panels, which show the doll they showed.
+    if (tempDollWithArms) return;
+    if (Doll* kept = OwnedDoll(FavorableSceneMedState::KeptCharId)) {
+      tempDollWithArms = TempDollWithArms::OfOwned(*kept);
+      return;
+    }
+    PanelManager::Instance().ClearStack(kScene);
+  }
   if (toCollections) return GetCollectedStroyInfo();
-  const std::string& charId = FavorableSceneMedState::CharId;
-  Doll* doll = charId.empty() ? nullptr : Model().DollData()->GetDollData(charId);
-  if (!doll || !doll->IsOwned()) return LoadPanel("FavorableTopView");
+  Doll* doll = OwnedDoll(FavorableSceneMedState::CharId);
+  if (!doll) return LoadPanel("FavorableTopView");
   tempDollWithArms = TempDollWithArms::OfOwned(*doll);
   LoadPanel("FavorableView", {true});
 }
@@ -70,6 +82,7 @@ void FavorableSceneController::LoadPanel(const std::string& name, const Body& va
 }
 
 void FavorableSceneController::OnExitScene() {
+  FavorableSceneMedState::KeptCharId = tempDollWithArms && tempDollWithArms->Doll ? tempDollWithArms->Doll->CharID : "";
   tempDollWithArms.reset();
   FromMainView = false;
 }

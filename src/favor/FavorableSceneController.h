@@ -98,6 +98,8 @@ class FavorableSceneController : public SceneRoot {
 // The favor scene's last doll, asked for with "FavorableScene"; empty when it was asked for none.
 struct FavorableSceneMedState {
   static inline std::string CharId;
+  // The doll shown when the scene was unloaded, for the panels that its next load comes back to.
+  static inline std::string KeptCharId;
 };
 
 #define REGISTER_FAVORABLE_PANEL(name, ...)                                         \
