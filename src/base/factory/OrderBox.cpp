@@ -236,7 +236,7 @@ void OrderBoxItem::OnTotalTimerUpdate(int t) {
       OrderBuildItemArray[CompleteCount]->SetRing(1);
     }
     ++CompleteCount;
-  } else if (CompleteCount <= 9) {
+  } else if (CompleteCount >= 0 && CompleteCount < static_cast<int>(OrderBuildItemArray.size())) {
     OrderBuildItemArray[CompleteCount]->SetRing(static_cast<float>(r) / OrderData.BuildSecond / 10);
   }
 }

@@ -18,6 +18,8 @@ void OrderSimpleData::SetData(const Json& row) {
   State = row.Int("state");
   Armsid = row.Text("armsid");
   TotalTimeNeed = SumNum * BuildSecond;
+  // No more units can have been collected than have been built.
+  CompleteNum = std::clamp(CompleteNum, 0, std::max(0, GetFinishNum()));
 }
 
 std::vector<OrderSimpleData> OrderSimpleData::GetDataArrayFromJson(const Json& rows) {
