@@ -9,6 +9,7 @@
 #include "app/KeltoHelper.h"
 #include "app/RequestCommand.h"
 #include "engine/render/RenderAttributes.h"
+#include "engine/ui/Ui.h"
 #include "model/items/ItemKinds.h"
 #include "model/items/ItemsDataProxy.h"
 #include "model/social/Friend.h"
@@ -133,6 +134,8 @@ void CollectionMainPanel::BuildPages() {
       ItemDic[slot->Name()] = item;
     }
   }
+  // The board is centred in its scroll, so one wider than the screen is brought to its first page.
+  if (auto* scroll = ContentRoot->GetInParents<ScrollView>()) scroll->ScrollToStart();
 }
 
 void CollectionMainPanel::LoadPanel() {
