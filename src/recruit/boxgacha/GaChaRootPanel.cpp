@@ -329,6 +329,8 @@ void GaChaRootPanel::GenerateChapterBall() {
     ball->SetData(*ListGaChaBox[i], i, this);
     ListScpChapterBall.emplace_back(ball);
   }
+  const int shown = std::clamp(static_cast<int>(ListGaChaBox.size()), 1, kBallWindow);
+  RtfBallRoot->Parent()->SetSize({static_cast<float>(shown) * kBallWidth, kBallWidth});
 }
 
 void GaChaRootPanel::GenerateRwdCtr() {
