@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
 #include "engine/world/TextRenderer.h"
 #include "story/help/HelpSlides.h"
 #include "story/tutorial/TutorialManager.h"
@@ -40,6 +41,16 @@ bool IsWithin(const Node& node, const Node& ancestor) {
     if (above == &ancestor) return true;
   }
   return false;
+}
+
+// The item of a scrolling list that holds the node, if any.
+const Node* ListItemOf(const Node* node) {
+  for (; node && node->Parent(); node = node->Parent()) {
+    const Node* list = node->Parent();
+    const ScrollView* scroll = list->Parent() ? list->Parent()->Get<ScrollView>() : nullptr;
+    if (scroll && scroll->content.Get() == list) return node;
+  }
+  return nullptr;
 }
 
 float Overlap(const Rect& a, const Rect& b) {
@@ -248,6 +259,7 @@ void StepObject::PlaceMessageClear(const std::optional<Rect>& target) {
         {spot.x - kSpotMargin, spot.y - kSpotMargin, spot.width + 2 * kSpotMargin, spot.height + 2 * kSpotMargin});
     keepClear.push_back({spot.Center().x - kHintReach, spot.Center().y - kHintReach, 2 * kHintReach, 2 * kHintReach});
   }
+  const Node* item = target && !Contains(Target, " ") ? ListItemOf(FindControl()) : nullptr;
   const Node* guide = StepListTutorial().GetNode();
   const auto isShown = [guide](const Component& each) {
     const Node& node = *each.GetNode();
@@ -260,8 +272,10 @@ void StepObject::PlaceMessageClear(const std::optional<Rect>& target) {
   for (const std::vector<Component*>& tree : trees) {
     for (Component* component : tree) {
       const Text* text = ComponentAs<Text>(component);
-      if (text && !text->GetText().empty() && isShown(*text))
-        readable.push_back(local(Canvas::ScreenRect(*text->GetNode())));
+      if (!text || text->GetText().empty() || !isShown(*text)) continue;
+      // What the target's own list item says, as a quest's title beside its button, is kept clear as the target is.
+      (item && IsWithin(*text->GetNode(), *item) ? keepClear : readable)
+          .push_back(local(Canvas::ScreenRect(*text->GetNode())));
     }
     for (Component* component : tree) {
       const Selectable* control = ComponentAs<Selectable>(component);
