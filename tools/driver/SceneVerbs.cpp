@@ -107,6 +107,28 @@ void ExpectWithin(const DriverLine& line) {
   if (!Driver::WaitUntil(within)) Fail("{}", fault);
 }
 
+// expect centred A B: every shown node of the first name has its middle, from left to right, within a pixel and a half
+// of the middle of a shown node of the second, as a short row of cards in the panel that centres it.
+void ExpectCentred(const DriverLine& line) {
+  std::string fault;
+  const auto centred = [&] {
+    const auto firsts = ShownNamed(line.Word(0)), seconds = ShownNamed(line.Word(1));
+    fault = firsts.empty() || seconds.empty() ? "no node of each name is shown" : "";
+    constexpr float kSlack = 1.5f;  // of a pixel: odd and even widths round their middles apart
+    for (const Node* first : firsts) {
+      const float middle = Canvas::ScreenRect(*first).Center().x;
+      const bool kept = std::ranges::any_of(seconds, [&](const Node* second) {
+        return second != first && std::abs(Canvas::ScreenRect(*second).Center().x - middle) <= kSlack;
+      });
+      if (fault.empty() && !kept)
+        fault =
+            fmt::format("the middle of {} stands at {:.1f}, off the middle of {}", first->Path(), middle, line.Word(1));
+    }
+    return fault.empty();
+  };
+  if (!Driver::WaitUntil(centred)) Fail("{}", fault);
+}
+
 // The screen height of the middle of a text's first line, or none while it shows no line; of a node that is no text,
 // as a tag or an icon, the middle of its box.
 std::optional<float> FirstLineMiddle(const Node& node) {
@@ -239,6 +261,7 @@ bool Register() {
   Driver::AddVerb("expect whole", ExpectWhole);
   Driver::AddVerb("expect apart", ExpectApart);
   Driver::AddVerb("expect within", ExpectWithin);
+  Driver::AddVerb("expect centred", ExpectCentred);
   Driver::AddVerb("expect level", ExpectLevel);
   Driver::AddVerb("expect one size", ExpectOneSize);
   Driver::AddVerb("expect covered", ExpectCovered);
