@@ -5,6 +5,8 @@
 #include "app/GameHooks.h"
 #include "app/StateChanged.h"
 #include "app/topbar/PopQuickPurchaseController.h"
+#include "engine/ui/BackKey.h"
+#include "engine/ui/Input.h"
 #include "model/campaign/CampaignDataProxy.h"
 #include "model/campaign/CampaignEvent.h"
 #include "model/items/ItemKinds.h"
@@ -167,6 +169,8 @@ void TopBarController::UpdateData() {
 
 void TopBarController::OnBtnBack() {
   if (const Callback<> custom = SetCoustomBack(nullptr)) return custom();
+  // A list or side panel open over the page closes first, as the back key closes it; a popup covers the bar.
+  if (BackKey::Top() == BackKey::Answer::Action && BackKey::Run()) return Input::RefuseSecondTap();
   PanelManager::Instance().PanelBack();
 }
 
