@@ -110,6 +110,7 @@ void DollFileUpgradeLoader::UpdateCurrent() {
 }
 
 void DollFileUpgradeLoader::OnBtn() {
+  backKey_.Take({this, &DollFileUpgradeLoader::OnBtnBack});
   IgnoreUserAction(true);
   TopBarManager::Instance().HideTopBar();
   LoadCards();
@@ -122,6 +123,7 @@ void DollFileUpgradeLoader::OnBtn() {
 }
 
 void DollFileUpgradeLoader::OnBtnBack() {
+  backKey_.GiveBack();
   IgnoreUserAction(true);
   Tween::Fade(WindowCG, 0, kFade).OnComplete(this, [this] {
     WindowRoot->SetActive(false);

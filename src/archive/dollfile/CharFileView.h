@@ -54,6 +54,8 @@ class DollFileUpgradeLoader : public Component {
   Ref<Node> BtnRoot, WindowRoot, Content;
   Ref<CanvasGroup> BtnCG, WindowCG;
   Ref<DollFileUpgrade> CurrentSet, CardObj;
+  // The open list hides the top bar, so the back key would have nothing to close it.
+  BackKeyHold backKey_{this};
 };
 
 // One voice line: its title, its text and a play mark, or the condition that opens it.
