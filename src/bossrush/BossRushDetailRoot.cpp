@@ -48,6 +48,7 @@ void BossRushDetailRoot::LoadComplete(UIPanel* panel) { SceneRoot::LoadComplete(
 void BossRushDetailRoot::LoadPanel(const std::string& name, const Body& values) {
   SceneRoot::LoadPanel(name, values);
   DescPop->CloseView();
+  InfoWindow->OnPanelLoaded(name);
   if (name == "MainPanel") {
     ActRoot->SetActive(false);
     InfoRoot->SetActive(true);

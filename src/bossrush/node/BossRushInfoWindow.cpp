@@ -70,6 +70,19 @@ void BossRushInfoWindow::OpenWin(BossRushNode& node, bool available) {
     if (auto* root = NodeInfoRoot()) root->ActPanel->cachelv = owned ? *owned : 0;
   }
   Root->SetActive(true);
+  backKey_.Take({this, &BossRushInfoWindow::OnBackKey});
+}
+
+void BossRushInfoWindow::OnBackKey() {
+  if (!WordUpRoot->IsActive()) return CloseWin();
+  CloseLvUp();
+  backKey_.Take({this, &BossRushInfoWindow::OnBackKey});
+}
+
+void BossRushInfoWindow::OnPanelLoaded(const std::string& panel) {
+  if (!Root->IsActive()) return;
+  if (panel != "ActPanel") return backKey_.GiveBack();
+  backKey_.Take({this, &BossRushInfoWindow::OnBackKey});
 }
 
 void BossRushInfoWindow::OnBtnGo() {
@@ -118,6 +131,7 @@ void BossRushInfoWindow::OnBtnItem() {
 void BossRushInfoWindow::CloseLvUp() { WordUpRoot->SetActive(false); }
 
 void BossRushInfoWindow::CloseWin() {
+  backKey_.GiveBack();
   Root->SetActive(false);
   TopBarManager::Instance().ShowTopBar();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/BackKey.h"
 
 namespace velkars {
 
@@ -24,6 +26,8 @@ class BossRushInfoWindow : public Component {
   void OnBtnItem();
   void CloseLvUp();
   void CloseWin();
+  // A panel loaded over the open window, as the enemies', answers the key until the map's comes back.
+  void OnPanelLoaded(const std::string& panel);
   void Bind(Binder& bind) override;
 
   Ref<Node> Root, BtnGO, MaskRoot, WordUpRoot;
@@ -37,6 +41,10 @@ class BossRushInfoWindow : public Component {
 
  private:
   BossRushNode* nodedata() const;
+  // The word's rise, open over the window, closes first.
+  void OnBackKey();
+
+  BackKeyHold backKey_{this};
 };
 
 }  // namespace velkars
