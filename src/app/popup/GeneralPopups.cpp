@@ -70,12 +70,15 @@ void GeneralTipPopWinController::Show(const std::string& text, bool isRight) {
 // Once what lies under the stack has changed and then stood still for a frame, as a window that opened has come to
 // rest, the stack finds its place again. A window's content that fades in changes nothing in the tree, so the parts of
 // the windows that show are checked each frame too: a store's pop-up shows its goods' name only after it has opened.
+// Words that a reply fills in change no tree either, so a change to any text has the words looked at again.
 void GeneralTipPopWinController::OnLateFrame() {
   if (std::ranges::none_of(showLabels_, [](const Ref<Node>& label) { return label->IsActive(); })) return;
   // With the tree as it was, the windows seen are still there to look at.
-  if (Node::HierarchyRevision() == seenRevision_ && !settling_ && PartsShown(seenUnder_.windows) == seenUnder_.shown)
+  if (Node::HierarchyRevision() == seenRevision_ && Text::Revision() == seenTextRevision_ && !settling_ &&
+      PartsShown(seenUnder_.windows) == seenUnder_.shown)
     return;
   seenRevision_ = Node::HierarchyRevision();
+  seenTextRevision_ = Text::Revision();
   Under under = WhatLiesUnder();
   settling_ = under != placedUnder_ && under != seenUnder_;
   if (under == placedUnder_) return;
@@ -83,11 +86,12 @@ void GeneralTipPopWinController::OnLateFrame() {
   seenUnder_ = std::move(under);
 }
 
-// What the stack keeps clear of changes when a window or a panel opens or closes under it, or fades in or out: the
-// windows, each with its place, which of their parts show, and what a tap at the middle of its newest label would
-// reach.
+// What the stack keeps clear of changes when a window or a panel opens or closes under it, or fades in or out, or when
+// words show or move: the windows, each with its place, which of their parts show, what a tap at the middle of its
+// newest label would reach, and the lines of the texts. A count that ticks in place moves no line.
 GeneralTipPopWinController::Under GeneralTipPopWinController::WhatLiesUnder() const {
   Under under;
+  under.words = Canvas::ShownTextRects(GetNode());
   for (const Node* node : Node::FindAllWithTag(kWindowTag)) {
     if (node->IsActiveInHierarchy()) under.windows.emplace_back(node, Canvas::ScreenRect(*node));
   }

@@ -27,6 +27,7 @@ class GeneralTipPopWinController : public Component {
     Windows windows;
     std::vector<bool> shown;  // Which of the windows, and of the groups inside them, can be seen.
     const Node* middle = nullptr;
+    std::vector<Rect> words;  // The lines of the shown texts, as a reply fills in a name.
     bool operator==(const Under&) const = default;
   };
 
@@ -42,7 +43,7 @@ class GeneralTipPopWinController : public Component {
   std::vector<Ref<Node>> pool_;
   float firstX_ = 0;
   Under placedUnder_, seenUnder_;
-  std::uint64_t seenRevision_ = 0;
+  std::uint64_t seenRevision_ = 0, seenTextRevision_ = 0;
   bool settling_ = false;
 };
 

@@ -63,6 +63,7 @@ TextStyle& Text::EditStyle() {
 }
 
 void Text::Invalidate() {
+  ++revision;
   glyphsStale_ = true;
   preferredWidth_.reset();
   measured_.reset();

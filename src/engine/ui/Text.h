@@ -22,6 +22,9 @@ class Text : public Graphic, public LayoutContent {
  public:
   Text();
 
+  // Counts changes to what any text says or how it is set; while it stands still, no words have changed.
+  static std::uint64_t Revision() { return revision; }
+
   const std::string& GetText() const { return text_; }
   void SetText(std::string text);
   void SetNumber(long long number) { SetText(AmountText(number)); }
@@ -54,6 +57,7 @@ class Text : public Graphic, public LayoutContent {
  private:
   void Invalidate();
 
+  static inline std::uint64_t revision = 1;
   std::string text_;
   TextStyle style_;
   TextLayout layout_;

@@ -255,6 +255,25 @@ TEST_F(UiTest, ShownTextsGiveTheRectsOfTheirLines) {
   EXPECT_TRUE(Box("Inside").Intersection(texts[3]) == texts[3]);
 }
 
+// What keeps clear of words learns from the texts' count that words changed, as a reply filling in a name under a
+// toast, without looking at them each frame: the count moves with what a text says, and stands still with the screen.
+TEST_F(UiTest, AChangeToATextsWordsIsCounted) {
+  Show(R"(<Text id="Name" anchor="top-left" size="300 40"/><Text id="Fit" anchor="top" size="60 40" min-font="10"
+    text="あいうえおかきくけこ"/>)");
+  const auto revision = Text::Revision();
+  Step(3);
+  The<Text>("Name")->SetText("");
+  EXPECT_EQ(Text::Revision(), revision);
+  const std::size_t lines = Canvas::ShownTextRects().size();
+  The<Text>("Name")->SetText("霧島ハルカ");
+  EXPECT_GT(Text::Revision(), revision);
+  EXPECT_EQ(Canvas::ShownTextRects().size(), lines + 1);
+  const auto filled = Text::Revision();
+  The<Text>("Name")->SetText("霧島ハルカ");
+  Step(3);
+  EXPECT_EQ(Text::Revision(), filled);
+}
+
 // A toast takes the nearest spot on the screen where it and its room cover nothing, moving aside only where that saves
 // twice the way up or down; else the nearest where it alone covers nothing; else where it covers the least, but never
 // across a window's frame while a spot within or beside it is there.
