@@ -28,6 +28,15 @@ bool NeverBeginsLine(char32_t c) {
          (c >= 0x1B150 && c <= 0x1B152) || (c >= 0x1B164 && c <= 0x1B167);
 }
 
+bool KeepsWithNumber(char32_t before, char32_t after) {
+  const auto isDigit = [](char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); };
+  const bool isKanaOrKanji = (after >= U'ぁ' && after <= U'ヿ') || after == U'々' ||
+                             (after >= 0x3400 && after <= 0x4DBF) || (after >= 0x4E00 && after <= 0x9FFF) ||
+                             (after >= 0xF900 && after <= 0xFAFF) || (after >= 0x20000 && after <= 0x3FFFF);
+  // Full-width digits are ideographs to the Unicode rules, which would part them from one another too.
+  return isDigit(before) && (isKanaOrKanji || isDigit(after));
+}
+
 std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
   std::vector<LineBreak> breaks(text.size(), LineBreak::None);
   if (text.empty()) return breaks;
@@ -55,7 +64,8 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
     const int32_t rule = iterator->getRuleStatus();
     if (rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT) {
       breaks[after] = LineBreak::Mandatory;
-    } else if (after + 1 == text.size() || !NeverBeginsLine(text[after + 1])) {
+    } else if (after + 1 == text.size() ||
+               (!NeverBeginsLine(text[after + 1]) && !KeepsWithNumber(text[after], text[after + 1]))) {
       breaks[after] = LineBreak::Allowed;
     }
   }

@@ -59,9 +59,9 @@ bool IsTailored(const std::u32string& text, size_t after, LineBreak found) {
          (NeverBeginsLine(left) && right == '%');
 }
 
-// Every case of Unicode's own passes, but that a line never begins with a small kana or the long-vowel mark, and
-// the iterator's few tailorings.
-TEST(LineBreaks, FollowUnicodesCasesButForTheKana) {
+// Every case of Unicode's own passes, but that a line never begins with a small kana or the long-vowel mark nor parts
+// a number from its counter, and the iterator's few tailorings.
+TEST(LineBreaks, FollowUnicodesCasesButForTheKanaAndCounters) {
   const std::string path = FindLineBreakTest();
   ASSERT_FALSE(path.empty()) << "Unicode's LineBreakTest.txt is missing: tools/setup installs it";
   std::ifstream file(path);
@@ -72,7 +72,8 @@ TEST(LineBreaks, FollowUnicodesCasesButForTheKana) {
     ++cases;
     bool isKanaCase = false;
     for (size_t i = 0; i < expected.breaksAfter.size(); ++i) {
-      if (expected.breaksAfter[i] && !EndsLine(expected.text[i]) && NeverBeginsLine(expected.text[i + 1])) {
+      const char32_t left = expected.text[i], right = expected.text[i + 1];
+      if (expected.breaksAfter[i] && !EndsLine(left) && (NeverBeginsLine(right) || KeepsWithNumber(left, right))) {
         expected.breaksAfter[i] = false;
         isKanaCase = true;
       }
@@ -98,7 +99,7 @@ TEST(LineBreaks, FollowUnicodesCasesButForTheKana) {
   EXPECT_GT(cases, 7000);
   EXPECT_GT(kanaCases, 0);
   EXPECT_LT(tailored, 30);
-  std::cout << cases << " cases, of which " << kanaCases << " follow the kana rule and " << tailored
+  std::cout << cases << " cases, of which " << kanaCases << " follow the kana or counter rule and " << tailored
             << " a tailoring\n";
 }
 

@@ -28,6 +28,9 @@ TEST(TextLayout, BreaksLinesByTheUnicodeRules) {
   EXPECT_THAT(LinesOf("aa bb\u00A0cc", 60), ElementsAre("aa ", "bb\u00A0cc"));
   EXPECT_THAT(LinesOf("あ\n\nい\n", 60), ElementsAre("あ", "", "い", ""));
   EXPECT_THAT(LinesOf("WW", 1), ElementsAre("W", "W"));
+  // A number keeps its counter on its line, but not a word of letters after it.
+  EXPECT_THAT(LinesOf("あい6人までいます", 60), ElementsAre("あい", "6人ま", "でい", "ます"));
+  EXPECT_THAT(LinesOf("あい１２年です", 60), ElementsAre("あい", "１２年", "です"));
 }
 
 TEST(TextLayout, BreaksOnlyBetweenFlags) {
