@@ -164,15 +164,17 @@ void TextTypesetter::BreakAt(float width) {
   for (std::size_t begin = 0;;) {
     const std::size_t end = EndOfLine(begin, width);
     AddLine(begin, end);
-    if (end == characters_.size()) break;
+    // Each paragraph's last line, as it is set.
+    const bool endsText = end == characters_.size();
+    if (lines_.size() > 1 && (endsText || characters_[end].character == '\n')) AvoidWidow(width);
+    if (endsText) break;
     begin = characters_[end].character == '\n' ? end + 1 : end;
   }
-  if (lines_.size() > 1) AvoidWidow(width);
 }
 
 void TextTypesetter::AvoidWidow(float width) {
   const Line last = lines_.back(), previous = lines_[lines_.size() - 2];
-  // A last line that the text itself begins, after a line feed, is a paragraph of its own.
+  // A line that a line feed begins is a paragraph of its own.
   if (previous.end != last.begin) return;
   std::size_t inkEnd = last.end;
   while (inkEnd > last.begin && HangsAtLineEnd(inkEnd - 1)) --inkEnd;

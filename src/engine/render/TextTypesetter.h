@@ -46,8 +46,8 @@ class TextTypesetter {
   bool MayBreakAfter(std::size_t index);
   std::size_t EndOfLine(std::size_t begin, float width);
   void BreakAt(float width);
-  // As Japanese is set, a last line that would hold a single kana or ideograph (with the punctuation after it) takes
-  // the character before it along.
+  // As Japanese is set, the last line of a paragraph that would hold a single kana or ideograph (with the punctuation
+  // after it) takes the character before it along. It is the last of the lines so far.
   void AvoidWidow(float width);
   void AddLine(std::size_t begin, std::size_t end);
   Vec2 Extent() const;

@@ -46,6 +46,8 @@ TEST(TextLayout, LeavesNoKanaAloneOnTheLastLine) {
   EXPECT_THAT(LinesOf("あいうえおかきくけこさ。", 200), ElementsAre("あいうえおかきくけ", "こさ。"));
   EXPECT_THAT(LinesOf("あいうえおかきくけこ。さ", 200), ElementsAre("あいうえおかきくけ", "こ。さ"));
   EXPECT_THAT(LinesOf("あいう。えお", 60), ElementsAre("あい", "う。", "えお"));
+  // So does the last line of each paragraph.
+  EXPECT_THAT(LinesOf("あいうえおかきくけこさ。\nしす", 200), ElementsAre("あいうえおかきくけ", "こさ。", "しす"));
   // Two characters, a paragraph of its own, a word of letters and a column of one character a line stay as broken.
   EXPECT_THAT(LinesOf("あいうえおかきくけこさし", 200), ElementsAre("あいうえおかきくけこ", "さし"));
   EXPECT_THAT(LinesOf("あいう\nえ", 200), ElementsAre("あいう", "え"));
