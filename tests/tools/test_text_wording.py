@@ -1,4 +1,4 @@
-"""The game's texts say each thing one way: a reward taken is 受取済み, and what opens is 開放."""
+"""The game's texts say each thing one way: a reward taken is 受取済み, what opens is 開放, and a range runs with 〜."""
 
 import json
 import re
@@ -26,6 +26,16 @@ class WordingTest(unittest.TestCase):
                 self.assertIsNone(re.search("受取済(?!み)", text), text)
                 if key not in KEPT:
                     self.assertNotIn("解放", text)
+
+    def test_ranges_run_with_the_wave_dash(self):
+        # The sample's data words its own texts too, as the store's price steps.
+        sources = [(where, text) for where, _, text in texts()]
+        for path in sorted((ROOT / "sample/content/data").glob("*.py")):
+            sources += [(path.name, text) for text in re.findall(r'"([^"\n]*)"', path.read_text(encoding="utf-8"))]
+        for where, text in sources:
+            with self.subTest(text=where):
+                # Between two numbers, or the places that a text fills with them; a drawn-out word keeps its ～.
+                self.assertIsNone(re.search(r"[\d}]～[\d{]", text), text)
 
 
 if __name__ == "__main__":

@@ -62,7 +62,7 @@ def good(shopid, page, name, content, *, steps=("1,0",), prices=(), gives=amount
 
 def top_up(shopid, name, gives):
     steps = ((1, 3, 20), (4, 6, 40), (7, 10, 80))
-    lines = [f"{first}～{last}回目：結晶石 {price}個" for first, last, price in steps]
+    lines = [f"{first}〜{last}回目：結晶石 {price}個" for first, last, price in steps]
     return good(shopid, SUPPLIES, name, "\\n".join(["購入するほど価格が上がります。", *lines, "回数は毎日5時に戻ります。"]),
                 steps=[f"{first},{last}" for first, last, _ in steps], gives=gives, displayType=2, daily=True,
                 prices=[amounts(tokens=price) for *_, price in steps])
