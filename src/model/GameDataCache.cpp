@@ -136,6 +136,24 @@ void GameDataCache::BreakOffSeries() {
   listTotalSettlement.clear();
 }
 
+void GameDataCache::ForgetAccount() {
+  isFirstLogin = newMail = true;
+  isRTB = false;
+  for (std::string* id : {&LastZoneID, &DollFileArmsID, &DollFileSkinID, &LastArmsId, &LastUpgradeID,
+                          &StoryCollectionId, &LastEnteredDayEvent, &VoteMark, &VoteDicActivity}) {
+    id->clear();
+  }
+  FavorableReShowPopCharList.clear();
+  VoteDic.reset();
+  LastVoteTime = 0;
+  VoteCountTotal = 0;
+  VoteQuestList.clear();
+  DailyType = nullptr;
+  timestampdaily = 0;
+  for (auto& [stage, isReported] : CampaignClearList) isReported = false;
+  BossRushEventCache.reset();
+}
+
 void GameDataCache::RememberMainStage(const CampaignCombatEvent& stage) {
   LastEventDic[stage.CampaignID][stage.Level] = stage.EventID;
   UpdateLastEventDic();

@@ -52,6 +52,9 @@ class GameDataCache {
   // A series of agent battles that ends with no reward popup, by a refusal, a lost session or a settlement landing
   // away: its count, its repeat and its totals go, so that the next battle neither counts on nor shows them.
   void BreakOffSeries();
+  // Another account has signed in on this device: what the last one played, saw and was greeted with goes, so that
+  // the new one opens on its own stages and gets its own first greeting. A sign-in of the same account keeps it all.
+  void ForgetAccount();
   void UpdateChapterDic();
   void UpdateLastEventDic();
   void ReadChapterDic();

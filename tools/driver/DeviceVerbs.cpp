@@ -11,6 +11,7 @@
 #include "sample/device/JavaStandIn.h"
 #include "sample/server/Server.h"
 #include "sample/server/core/World.h"
+#include "sample/server/modules/Login.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/ServerVerbs.h"
 
@@ -146,6 +147,19 @@ void LeaveOrderUnfinished(const DriverLine& line) {
   if (state == "open") JavaStandIn::KeepPurchase("good" + good, number);
 }
 
+// Another account on the stand-in, which a device reaches by migration with its key and this password: a sibling's
+// account on the same phone. Its key is "VK" and its uid, printed for the script's writer.
+void AddAccount(const DriverLine& line) {
+  if (line.words.size() != 2) Fail("a kind and a password");
+  std::string key;
+  DriverServer().With([&] {
+    standin::Account& account = standin::CreateAccount(standin::ParseAccountKind(line.Word(0)));
+    standin::SetPassword(account, line.Word(1));
+    key = account["login"].Text("key");
+  });
+  fmt::print("account {}\n", key);
+}
+
 void LogInElsewhere(const DriverLine&) {
   DriverServer().With([] { standin::OpenSession(StoredAccountOnServer()); });
 }
@@ -167,6 +181,7 @@ void LogInElsewhere(const DriverLine&) {
   Driver::AddVerb("expect secret", ExpectSecret);
   Driver::AddVerb("server order", LeaveOrderUnfinished);
   Driver::AddVerb("server takeover", LogInElsewhere);
+  Driver::AddVerb("server account", AddAccount);
   Driver::AddVerb("server put", PutOnServer);
   return Driver::AddVerb("server bar", BarAccount);
 }();

@@ -36,6 +36,7 @@ void ForgetOtherAccount(const std::string& uid) {
   const std::string previous = std::exchange(previousUid, uid);
   if (previous.empty() || previous == uid) return;
   Model().ResetUserState();
+  GameDataCache::Instance().ForgetAccount();
   GameManager::Instance->CHAR_IP.clear();
   Listener::migrateId = "NONE";
   Listener::TwitterBing = Listener::PasswordSet = Listener::IsBirthdaySet = 0;
