@@ -29,7 +29,6 @@ namespace {
 
 constexpr char kOrderHeld[] = "333";
 constexpr char kMonthlyCapReached[] = "110";
-constexpr char kOrderRestored[] = "108";
 
 using Listener = PellmarCallBackListerner;
 
@@ -37,6 +36,7 @@ StoreSceneController* StoreRoot() { return GameMediator::Shown<StoreSceneControl
 
 using ShopPurchase::EndLoginRecovery;
 using ShopPurchase::FinishStoredPayment;
+using ShopPurchase::kOrderRestored;
 using ShopPurchase::OrderOf;
 
 class ShopMed : public GameMediator {
@@ -149,7 +149,7 @@ class ShopMed : public GameMediator {
     }
     const std::string order = OrderOf(note);
     if (!note.Succeeded()) {
-      if (FinishStoredPayment(order)) return;
+      if (FinishStoredPayment(order, note.Code())) return;
       const bool isRestored = note.Code() == kOrderRestored;
       ShowMessage(isRestored ? CodeText("1") + note.Code() : CodeText("109"),
                   isRestored ? CodeText("shop.orderRestored") : CodeText("1") + note.Code(),
@@ -179,7 +179,7 @@ class ShopMed : public GameMediator {
     const std::string order = OrderOf(note);
     const bool isStored = Listener::PayInfoDic.contains(order);
     if (!note.Succeeded()) {
-      if (isStored) return static_cast<void>(FinishStoredPayment(order));
+      if (isStored) return static_cast<void>(FinishStoredPayment(order, note.Code()));
       if (!EndLoginRecovery()) ShowMessage(CodeText("109"), CodeText("1") + note.Code());
       return;
     }

@@ -199,6 +199,7 @@ void Listener::PayHisInfo() {
 void Listener::ClearHisPayInfo() {
   InfoCount = -1;
   PayInfoDic.clear();
+  KeepsRefused = false;
 }
 
 void Listener::ErrorCode(int code) {

@@ -35,6 +35,9 @@ class PellmarCallBackListerner : public Component {
   // any is left and PellmarGameSdk::ClearPayInfo when none is.
   static inline OrderedMap<std::string, PayInfo> PayInfoDic;
   static inline int InfoCount = -1;
+  // The server has refused one of them: the SDK keeps them all, since a purchase that one account made is refused to
+  // another that signs in on the same device, and is delivered when its own signs in again.
+  static inline bool KeepsRefused = false;
 
   // A purchase has ended without a receipt: the screen that started it drops its mask and its selection.
   static Hook<>& PurchaseAbandoned();

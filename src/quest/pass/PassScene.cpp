@@ -166,8 +166,8 @@ class PassSceneMed : public GameMediator {
       }
       return PopGetItemController::Shared()->OpenView(settlement, {nullptr, refresh});
     }
-    if (isStored) return static_cast<void>(ShopPurchase::FinishStoredPayment(order));
-    if (note.Code() == "108") return ShowMessage(CodeText("1") + note.Code(), CodeText("shop.orderRestored"), refresh);
+    if (isStored) return static_cast<void>(ShopPurchase::FinishStoredPayment(order, note.Code()));
+    if (note.Code() == ShopPurchase::kOrderRestored) return ShowMessage(CodeText("1") + note.Code(), CodeText("shop.orderRestored"), refresh);
     ShowMessage(CodeText("109"), CodeText("1") + note.Code(), refresh);
   }
 };

@@ -85,13 +85,15 @@ bool EndLoginRecovery() {
   return true;
 }
 
-bool FinishStoredPayment(const std::string& order) {
-  if (!PellmarCallBackListerner::PayInfoDic.contains(order)) return false;
-  PellmarCallBackListerner::PayInfoDic.erase(order);
-  if (!PellmarCallBackListerner::PayInfoDic.empty()) {
-    PellmarCallBackListerner::PayHisInfo();
+bool FinishStoredPayment(const std::string& order, std::string_view refusal) {
+  using Listener = PellmarCallBackListerner;
+  if (!Listener::PayInfoDic.contains(order)) return false;
+  Listener::PayInfoDic.erase(order);
+  if (!refusal.empty() && refusal != kOrderRestored) Listener::KeepsRefused = true;
+  if (!Listener::PayInfoDic.empty()) {
+    Listener::PayHisInfo();
   } else {
-    PellmarGameSdk::ClearPayInfo();
+    if (!std::exchange(Listener::KeepsRefused, false)) PellmarGameSdk::ClearPayInfo();
     EndLoginRecovery();
   }
   return true;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace velkars {
 
@@ -14,6 +15,8 @@ struct Shop;
 namespace ShopPurchase {
 
 inline constexpr int kPurchaseSource = 1;
+// The server's answer to an order that it has delivered already.
+inline constexpr char kOrderRestored[] = "108";
 
 // The toasts of what was bought, after the doll reveal when a doll came with it; then the settlement is applied.
 // Without a name the first gain is told.
@@ -26,8 +29,9 @@ void Apply(Settlement& settlement);
 // A submission's reply carries the order number last: after the settlement on success, after the code otherwise.
 inline constexpr size_t kSubmitBodyWithOrder = 5;
 std::string OrderOf(const Notification& note);
-// Submits the next stored payment, or tells the SDK that there are none left. False when none was stored.
-bool FinishStoredPayment(const std::string& order);
+// Submits the next stored payment, or tells the SDK that there are none left, unless the server refused one with a
+// code other than that of an order already delivered. False when none was stored.
+bool FinishStoredPayment(const std::string& order, std::string_view refusal = {});
 // Goes on to the home scene if the login was waiting for unfinished purchases; false if it was not.
 bool EndLoginRecovery();
 
