@@ -144,6 +144,8 @@ void GameDataCache::ForgetAccount() {
     id->clear();
   }
   FavorableReShowPopCharList.clear();
+  // The banners that the server runs for an account, less those that it has spent.
+  HomeBanners.reset();
   VoteDic.reset();
   LastVoteTime = 0;
   VoteCountTotal = 0;
