@@ -167,7 +167,8 @@ class PassSceneMed : public GameMediator {
       return PopGetItemController::Shared()->OpenView(settlement, {nullptr, refresh});
     }
     if (isStored) return static_cast<void>(ShopPurchase::FinishStoredPayment(order, note.Code()));
-    if (note.Code() == ShopPurchase::kOrderRestored) return ShowMessage(CodeText("1") + note.Code(), CodeText("shop.orderRestored"), refresh);
+    if (note.Code() == ShopPurchase::kOrderRestored)
+      return ShowMessage(CodeText("1") + note.Code(), CodeText("shop.orderRestored"), refresh);
     ShowMessage(CodeText("109"), CodeText("1") + note.Code(), refresh);
   }
 };
