@@ -40,6 +40,7 @@ void ForgetOtherAccount(const std::string& uid) {
   GameManager::Instance->CHAR_IP.clear();
   Listener::migrateId = "NONE";
   Listener::TwitterBing = Listener::PasswordSet = Listener::IsBirthdaySet = 0;
+  Listener::RefusedOrders.clear();
 }
 
 void ApplySession(const Json& reply) {

@@ -185,7 +185,8 @@ void Listener::CheckDicFull() {
   if (InfoCount < 0 || (InfoCount > 0 && (complete < InfoCount || complete < std::ssize(PayInfoDic)))) return;
   isRecovering_ = false;
   Sdk::EndWait();
-  InfoCount == 0 ? GoOnWithoutRecovery() : PayHisInfo();
+  for (const std::string& order : RefusedOrders) KeepsRefused = PayInfoDic.erase(order) || KeepsRefused;
+  InfoCount == 0 || PayInfoDic.empty() ? GoOnWithoutRecovery() : PayHisInfo();
 }
 
 void Listener::PayHisInfo() {

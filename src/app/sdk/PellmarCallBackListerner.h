@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "app/GameHooks.h"
@@ -35,8 +36,11 @@ class PellmarCallBackListerner : public Component {
   // any is left and PellmarGameSdk::ClearPayInfo when none is.
   static inline OrderedMap<std::string, PayInfo> PayInfoDic;
   static inline int InfoCount = -1;
-  // The server has refused one of them: the SDK keeps them all, since a purchase that one account made is refused to
-  // another that signs in on the same device, and is delivered when its own signs in again.
+  // Orders that the server has refused to the account signed in. The SDK keeps them, since a purchase that one account
+  // made is refused to another that signs in on the same device and is delivered when its own signs in again; until
+  // then the recovery passes them by, so that they keep no one from buying. Another account's sign-in forgets them.
+  static inline std::set<std::string> RefusedOrders;
+  // This recovery has left such an order with the SDK, which is then not told to drop what it keeps.
   static inline bool KeepsRefused = false;
 
   // A purchase has ended without a receipt: the screen that started it drops its mask and its selection.

@@ -89,7 +89,10 @@ bool FinishStoredPayment(const std::string& order, std::string_view refusal) {
   using Listener = PellmarCallBackListerner;
   if (!Listener::PayInfoDic.contains(order)) return false;
   Listener::PayInfoDic.erase(order);
-  if (!refusal.empty() && refusal != kOrderRestored) Listener::KeepsRefused = true;
+  if (!refusal.empty() && refusal != kOrderRestored) {
+    Listener::RefusedOrders.insert(order);
+    Listener::KeepsRefused = true;
+  }
   if (!Listener::PayInfoDic.empty()) {
     Listener::PayHisInfo();
   } else {
