@@ -585,17 +585,20 @@ class FramePainter {
     now_.steps.clear();
     now_.listCount = 0;
     now_.context = drawing_ ? Gpu::Get().Context() : 0;
-    const Color black = Color::Black();
-    // Each camera clears the depth that it tests, so the screen's own clear leaves it.
-    Clear(*screen, WholeOf(*screen), &black, false);
-
     items_.clear();
     for (const auto& [drawable, serial] : Drawable::AllDrawn())
       Guard("drawing", [&] { items_.push_back({drawable, serial, drawable->Placement()}); });
     std::vector<Camera*> cameras = Camera::All();
     // Textures are finished first, so that whatever shows them has this frame's picture.
-    std::ranges::stable_partition(cameras, [](Camera* camera) { return camera->targetTexture != nullptr; });
-    for (Camera* camera : cameras) Guard("drawing a camera", [&] { PaintCamera(*camera); });
+    const auto onScreen =
+        std::ranges::stable_partition(cameras, [](Camera* camera) { return camera->targetTexture != nullptr; });
+    for (Camera* camera : std::ranges::subrange(cameras.begin(), onScreen.begin()))
+      Guard("drawing a camera", [&] { PaintCamera(*camera); });
+    // Only then is the screen cleared: a screen drawn, left for a texture and drawn again would be compared with the
+    // last frame as a whole, and painted whole. Each camera clears the depth that it tests, so this clear leaves it.
+    const Color black = Color::Black();
+    Clear(*screen, WholeOf(*screen), &black, false);
+    for (Camera* camera : onScreen) Guard("drawing a camera", [&] { PaintCamera(*camera); });
     PaintView(nullptr, *screen, WholeOf(*screen));
     TakeCaptures(*screen, WholeOf(*screen), [](const Capture&) { return true; });
 

@@ -2110,6 +2110,27 @@ TEST_F(RendererTest, TheFrameAfterABlurIsComparedWithIt) {
   EXPECT_TRUE(ShowsWhatAWholeFrameShows());
 }
 
+// A camera that fills a texture, as a close-up that a panel shows, leaves the screen to be compared with the last
+// frame, so that what moves on it is all that is painted.
+TEST_F(RendererTest, ACameraThatFillsATextureLeavesTheScreenPaintedOnlyWhereItChanges) {
+  Camera* closeUp = Build(R"(<Camera pos="0 0 -10" orthographic-size="1" background="#0000FF"/>)")->Get<Camera>();
+  closeUp->targetTexture = Texture::CreateRenderTarget(16, 16);
+  float x = 0;
+  Sketch sketch([&](DrawList& list) {
+    Fill(list, {0, 32, 64, 32}, {.tint = {1, 0, 0}});
+    Fill(list, {x, 0, 8, 8}, {.tint = {0, 1, 0}});
+    Fill(list, {40, 40, 16, 16}, {.texture = closeUp->targetTexture.get()});
+  });
+  const auto draws = [] { return Renderer::RenderFrame(RenderMode::Draw); };
+  draws();
+  draws();
+  x = 20;
+  EXPECT_TRUE(draws());
+  EXPECT_LT(Renderer::Stats().paintedShare, 0.2);
+  EXPECT_TRUE(ShowsWhatAWholeFrameShows());
+  EXPECT_EQ(At(Renderer::Screenshot(), 48, 48), kBlue);
+}
+
 TEST_F(RendererTest, CamerasSortByLayerOrderAndDepth) {
   Build(R"(<Node>
     <Camera pos="0 0 -10" orthographic-size="1" layers="all -Hidden" background="#000000"/>
