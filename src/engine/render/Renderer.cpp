@@ -598,8 +598,26 @@ class FramePainter {
     // last frame as a whole, and painted whole. Each camera clears the depth that it tests, so this clear leaves it.
     const Color black = Color::Black();
     Clear(*screen, WholeOf(*screen), &black, false);
-    for (Camera* camera : onScreen) Guard("drawing a camera", [&] { PaintCamera(*camera); });
-    PaintView(nullptr, *screen, WholeOf(*screen));
+    // While a piece above the cameras hides the whole screen, as the blurred picture behind a dialog does, their views
+    // are left out, so that a still dialog costs nothing whatever moves beneath it. Should it be gone, the frame is
+    // recorded again with them.
+    const bool leavesOut = recording_ && !force && hidesScreen_;
+    const std::size_t stepsBeneath = now_.steps.size(), listsBeneath = now_.listCount;
+    const RenderStats statsBeneath = stats;
+    const auto paintScreen = [&](bool cameraViews) {
+      if (cameraViews)
+        for (Camera* camera : onScreen) Guard("drawing a camera", [&] { PaintCamera(*camera); });
+      const std::size_t above = now_.listCount;
+      PaintView(nullptr, *screen, WholeOf(*screen));
+      hidesScreen_ = recording_ && HidesScreen(above);
+    };
+    paintScreen(!leavesOut);
+    if (leavesOut && !hidesScreen_) {
+      now_.steps.resize(stepsBeneath);
+      now_.listCount = listsBeneath;
+      stats = statsBeneath;
+      paintScreen(true);
+    }
     TakeCaptures(*screen, WholeOf(*screen), [](const Capture&) { return true; });
 
     bool changed = drawing_;
@@ -628,6 +646,40 @@ class FramePainter {
     stats.cpuMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start - driverTime_).count();
     stats.changed = changed;
     return changed;
+  }
+
+  // Whether a piece of the lists from `first` on gives every pixel of the screen its colour whatever lies beneath: an
+  // upright quad of an opaque picture over it all, drawn without a clip, mask or material.
+  bool HidesScreen(std::size_t first) const {
+    const PixelBox whole = WholeOf(*screen);
+    for (std::size_t index = first; index < now_.listCount; ++index) {
+      const DrawList& list = now_.lists[index];
+      for (const DrawList::Piece& piece : list.Pieces()) {
+        if (piece.vertexCount != 4 || !piece.unmasked) continue;
+        const DrawList::State& state = list.Batches()[piece.batch].state;
+        if (state.material || state.blend != BlendMode::Alpha || state.stencilLevel != 0 ||
+            state.stencil != DrawList::Stencil::Test || !Encloses(state.clip, whole))
+          continue;
+        const Texture* texture = PieceTexture(list, piece);
+        if (!texture || !texture->IsOpaque()) continue;
+        const auto corners = list.Vertices().subspan(piece.firstVertex, 4);
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        bool opaque = true;
+        for (const DrawList::PackedVertex& vertex : corners) {
+          low = glm::min(low, Vec2(vertex.x, vertex.y));
+          high = glm::max(high, Vec2(vertex.x, vertex.y));
+          opaque = opaque && vertex.color[3] == 255 && !vertex.additive;
+        }
+        // Upright: each corner lies on two of the box's sides.
+        const bool upright = std::ranges::all_of(corners, [&](const DrawList::PackedVertex& vertex) {
+          return (vertex.x == low.x || vertex.x == high.x) && (vertex.y == low.y || vertex.y == high.y);
+        });
+        if (opaque && upright && low.x <= whole.left && low.y <= whole.bottom && high.x >= whole.right &&
+            high.y >= whole.top)
+          return true;
+      }
+    }
+    return false;
   }
 
   // The screen's regions drawn since the window last showed them; none for the whole.
@@ -3025,6 +3077,7 @@ class FramePainter {
   Frame now_, last_;
   bool lastIsKept_ = false;
   bool exact_ = false;
+  bool hidesScreen_ = false;  // Whether the last frame recorded drew a piece above the cameras that hides the screen.
   // The screen as its first marks leave it, and their hashes.
   struct KeptLayers {
     TexturePtr picture;

@@ -2131,6 +2131,38 @@ TEST_F(RendererTest, ACameraThatFillsATextureLeavesTheScreenPaintedOnlyWhereItCh
   EXPECT_EQ(At(Renderer::Screenshot(), 48, 48), kBlue);
 }
 
+// While an opaque picture above the cameras hides the whole screen, as the blurred one behind a dialog, what they see
+// is not drawn, however it moves; once it is gone or lets the screen through, they are drawn again in that frame.
+TEST_F(RendererTest, WhatAPictureOverTheWholeScreenHidesIsNotDrawn) {
+  const Ref<Node> quad = Build(R"(<Node>
+    <Camera pos="0 0 -10" orthographic-size="1" background="#000000"/>
+    <MeshRenderer id="Quad" mesh="quad" color="#FF0000"/>
+  </Node>)")
+                             ->Find("Quad");
+  const auto opaque = Texture::FromPixels(1, 1, {0, 0, 255, 255});
+  enum class Cover { Whole, Faint, Part, None } cover = Cover::Whole;
+  Sketch sketch([&](DrawList& list) {
+    if (cover == Cover::None) return;
+    const Rect box = cover == Cover::Part ? Rect{0, 0, 64, 60} : Rect{0, 0, 64, 64};
+    Fill(list, box, {.texture = opaque.get(), .tint = {1, 1, 1, cover == Cover::Faint ? 0.5f : 1}});
+  });
+  const auto draws = [] { return Renderer::RenderFrame(RenderMode::Draw); };
+  draws();
+  for (int frame = 1; frame <= 3; ++frame) {
+    quad->SetLocalPosition({0.1f * frame, 0, 0});
+    EXPECT_FALSE(draws()) << frame;
+    EXPECT_EQ(Renderer::Stats().cameras, 0) << frame;
+  }
+  for (const Cover shown : {Cover::Faint, Cover::Whole, Cover::Part, Cover::Whole, Cover::None}) {
+    cover = shown;
+    draws();
+    draws();
+    EXPECT_EQ(Renderer::Stats().cameras, shown == Cover::Whole ? 0 : 1) << static_cast<int>(shown);
+    EXPECT_TRUE(ShowsWhatAWholeFrameShows()) << static_cast<int>(shown);
+  }
+  EXPECT_EQ(At(Renderer::Screenshot(), 32, 32), kRed);
+}
+
 TEST_F(RendererTest, CamerasSortByLayerOrderAndDepth) {
   Build(R"(<Node>
     <Camera pos="0 0 -10" orthographic-size="1" layers="all -Hidden" background="#000000"/>
