@@ -73,5 +73,12 @@ const bool kExpectStill = Driver::AddVerb("expect still", [](const DriverLine& l
   if (const Painted painted = Watch(line.Number(0)); painted.drawn > 0) Fail("{}", painted.Describe(line.Number(0)));
 });
 
+// For a screen on which something small moves: no frame drawn may paint more than that share of the screen.
+const bool kExpectPainted = Driver::AddVerb("expect painted", [](const DriverLine& line) {
+  const float seconds = line.Number(0), percent = line.Number(1);
+  if (const Painted painted = Watch(seconds); 100 * painted.most > percent)
+    Fail("a frame painted more than {:g}% of the screen: {}", percent, painted.Describe(seconds));
+});
+
 }  // namespace
 }  // namespace velkars
