@@ -649,7 +649,7 @@ class FramePainter {
   }
 
   // Whether a piece of the lists from `first` on gives every pixel of the screen its colour whatever lies beneath: an
-  // upright quad of an opaque picture over it all, drawn without a clip, mask or material.
+  // upright quad of an opaque picture drawn into over it all, without a clip, mask or material.
   bool HidesScreen(std::size_t first) const {
     const PixelBox whole = WholeOf(*screen);
     for (std::size_t index = first; index < now_.listCount; ++index) {
@@ -660,8 +660,10 @@ class FramePainter {
         if (state.material || state.blend != BlendMode::Alpha || state.stencilLevel != 0 ||
             state.stencil != DrawList::Stencil::Test || !Encloses(state.clip, whole))
           continue;
+        // A picture drawn into, as a blur of the screen. A movie over the whole screen paints each frame anyway, and
+        // what it hides is left out of them already.
         const Texture* texture = PieceTexture(list, piece);
-        if (!texture || !texture->IsOpaque()) continue;
+        if (!texture || texture->GetKind() != Texture::Kind::RenderTarget || !texture->IsOpaque()) continue;
         const auto corners = list.Vertices().subspan(piece.firstVertex, 4);
         Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
         bool opaque = true;

@@ -2131,22 +2131,25 @@ TEST_F(RendererTest, ACameraThatFillsATextureLeavesTheScreenPaintedOnlyWhereItCh
   EXPECT_EQ(At(Renderer::Screenshot(), 48, 48), kBlue);
 }
 
-// While an opaque picture above the cameras hides the whole screen, as the blurred one behind a dialog, what they see
+// While a blurred picture of the screen hides it all above the cameras, as the one behind a dialog does, what they see
 // is not drawn, however it moves; once it is gone or lets the screen through, they are drawn again in that frame.
-TEST_F(RendererTest, WhatAPictureOverTheWholeScreenHidesIsNotDrawn) {
+TEST_F(RendererTest, WhatABlurredPictureOverTheWholeScreenHidesIsNotDrawn) {
   const Ref<Node> quad = Build(R"(<Node>
     <Camera pos="0 0 -10" orthographic-size="1" background="#000000"/>
     <MeshRenderer id="Quad" mesh="quad" color="#FF0000"/>
   </Node>)")
                              ->Find("Quad");
-  const auto opaque = Texture::FromPixels(1, 1, {0, 0, 255, 255});
+  const auto blurred = Texture::CreateRenderTarget(16, 16);
   enum class Cover { Whole, Faint, Part, None } cover = Cover::Whole;
   Sketch sketch([&](DrawList& list) {
     if (cover == Cover::None) return;
     const Rect box = cover == Cover::Part ? Rect{0, 0, 64, 60} : Rect{0, 0, 64, 64};
-    Fill(list, box, {.texture = opaque.get(), .tint = {1, 1, 1, cover == Cover::Faint ? 0.5f : 1}});
+    Fill(list, box, {.texture = blurred.get(), .tint = {1, 1, 1, cover == Cover::Faint ? 0.5f : 1}});
   });
   const auto draws = [] { return Renderer::RenderFrame(RenderMode::Draw); };
+  draws();
+  Renderer::CaptureBlurred(blurred);
+  draws();
   draws();
   for (int frame = 1; frame <= 3; ++frame) {
     quad->SetLocalPosition({0.1f * frame, 0, 0});
