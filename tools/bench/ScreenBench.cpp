@@ -214,6 +214,17 @@ void ScoutMapCpu(benchmark::State& state) {
 }
 BENCHMARK(ScoutMapCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
+// The run's menu over the blurred picture of the map, on which the airship bobs.
+void ScoutMenuCpu(benchmark::State& state) {
+  MeasureScreen(state,
+                "home\ntap BtnBattle\ntap BtnScout\nexpect scene ScoutScene\nidle\ntap BtnSelectDoll\nidle\n"
+                "tap Card0/TrfCardRoot/CharacterCard/BtnCard\ntap Card1/TrfCardRoot/CharacterCard/BtnCard\nidle\n"
+                "tap BtnConfirm\nidle\ntap BtnScout\nexpect visible ScoutMapUIPanel\nidle\nback\nidle\n"
+                "tap BtnOption\nexpect visible BtnInterrupt\nidle\n",
+                kStill);
+}
+BENCHMARK(ScoutMenuCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
 // A stage's panel over the campaign map.
 void OpenPopupCpu(benchmark::State& state) {
   MeasureScreen(state,
