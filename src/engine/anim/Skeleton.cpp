@@ -193,7 +193,9 @@ void Skeleton::AdvanceMotion(const MotionPtr& motion, float until, std::vector<H
     motion->hasCompleted_ = !loops;
     motion->hasCompletedOnce_ = true;
   }
-  motion->time = until;
+  // A loop keeps to its lap: a float that grew with the hours would step in ever coarser jumps, and after some days
+  // stop. fmod is exact, so the pose and the events stay where they were.
+  motion->time = loops ? std::fmod(until, motion->Duration()) : until;
 }
 
 float Skeleton::Blend(int channel, float from, float to, float share) const {

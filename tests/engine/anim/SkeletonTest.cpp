@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/LayeredModel.h"
 #include "engine/media/Bundle.h"
@@ -78,6 +81,22 @@ TEST_F(SkeletonTest, TracksMixOverrideAndFreeze) {
   figure->SetTimeScale(2);
   figure->Advance(0.125f);
   EXPECT_FLOAT_EQ(RootX(), 75);
+}
+
+TEST_F(SkeletonTest, ALoopLeftPlayingForDaysStillMovesEachFrameAndReachesItsEvents) {
+  figure->Play(0, "slide", Repeat::Loop);
+  figure->Play(1, "march", Repeat::Loop);
+  // Two weeks on: a time counted up in a float would by now stand still under a frame's step.
+  for (int step = 0; step < 1200; ++step) figure->Advance(1000);
+  heard.clear();
+  for (int frame = 0; frame < 24; ++frame) {
+    const float before = RootX();
+    figure->Advance(1.0f / 30);
+    EXPECT_NEAR(std::fmod(RootX() - before + 100, 100.0f), 100.0f / 30, 1e-3f) << frame;
+  }
+  EXPECT_EQ(std::ranges::count(heard, "near"), 1);
+  EXPECT_EQ(std::ranges::count(heard, "far"), 1);
+  EXPECT_EQ(std::ranges::count(heard, "march done"), 1);
 }
 
 TEST_F(SkeletonTest, AnUnknownAnimationStillCompletesAndAListenerMayDestroyTheFigure) {
