@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/RenderAttributes.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -85,12 +86,15 @@ void ParticleEmitter::Spawn(float age) {
 }
 
 // Births fall on fixed instants of the emitter's time, so the frame rate does not change how an effect looks.
-void ParticleEmitter::EmitBetween(float from, float to) {
-  const float end = loop ? to : std::min(to, std::max(duration, kShortestRound));
+void ParticleEmitter::EmitBetween(double from, double to) {
+  const double end = loop ? to : std::min<double>(to, std::max(duration, kShortestRound));
+  // The births are counted from the start, which a fast emitter left on for weeks takes past 32 bits.
   const auto each = [&](float interval, int count) {
-    const int first = std::max({0, CeilToInt(from / interval), CeilToInt(end / interval) - maxParticles});
-    for (int i = first; i < CeilToInt(end / interval); ++i)
-      for (int n = 0; n < std::min(count, maxParticles); ++n) Spawn(to - i * interval);
+    const auto last = static_cast<std::int64_t>(std::ceil(end / interval));
+    const std::int64_t first = std::max({std::int64_t{0}, static_cast<std::int64_t>(std::ceil(from / interval)),
+                                         last - maxParticles});
+    for (std::int64_t i = first; i < last; ++i)
+      for (int n = 0; n < std::min(count, maxParticles); ++n) Spawn(static_cast<float>(to - i * double{interval}));
   };
   if (rate > 0) each(1 / rate, 1);
   if (burst > 0) each(std::max(duration, kShortestRound), burst);

@@ -71,5 +71,15 @@ TEST_F(WorldTest, ParticlesFollowTheClockAndEnd) {
   EXPECT_EQ(emitter->Count(), 15);
 }
 
+TEST_F(WorldTest, ALoopingEmitterLeftOnForWeeksKeepsItsRate) {
+  auto* emitter = Build(R"(<WorldParticles rate="1000" lifetime="0.1"/>)")->Get<ParticleEmitter>();
+  // Five weeks on, its births counted past 32 bits and its time past what a float can step by a frame.
+  for (int step = 0; step < 3000; ++step) emitter->Advance(1000);
+  for (int frame = 0; frame < 30; ++frame) {
+    emitter->Advance(1.0f / 60);
+    EXPECT_NEAR(emitter->Count(), 100, 1) << frame;
+  }
+}
+
 }  // namespace
 }  // namespace velkars
