@@ -1,6 +1,7 @@
 #include "ui/UITimer.h"
 
 #include "engine/scene/Binder.h"
+#include "engine/scene/Time.h"
 
 namespace velkars {
 
@@ -25,11 +26,14 @@ void UITimer::StopTimer() {
   StopAllRoutines();
 }
 
-// The callbacks may stop or replace the countdown, so they run as copies.
+// The callbacks may stop or replace the countdown, so they run as copies. Each step falls at its own multiple of the
+// delay from the start: a delay waited from the frame that ended the step before loses a part of a frame each time,
+// and a countdown of hours would end minutes late.
 Routine UITimer::CountDown() {
   const int run = run_;
-  while (loop || current >= 0) {
-    co_await Seconds(delay);
+  const double start = Time::Now();
+  for (double steps = 1; loop || current >= 0; ++steps) {
+    co_await Wait{Wait::Kind::Seconds, start + steps * delay - Time::Now()};
     --current;
     if (const auto update = onUpdate) update(current);
     if (run != run_) co_return;

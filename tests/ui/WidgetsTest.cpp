@@ -111,6 +111,20 @@ TEST_F(WidgetsTest, TimerCountsToMinusOneUnlessEndlessOrReplaced) {
   StepFor(3);
 }
 
+TEST_F(WidgetsTest, TimerStepsKeepToTheirTimesUnderFramesThatDoNotDivideThem) {
+  Show(R"(<Node id="T" script="UITimer"/>)");
+  auto* timer = The<UITimer>("T");
+  int left = 0;
+  bool ended = false;
+  // A minute in tenths at 25 frames a second: a tenth waited from each step's frame would take three frames.
+  timer->SetCountDown(600, 0.1f, [&](int count) { left = count; }, [&] { ended = true; });
+  timer->StartCountDown();
+  for (int frame = 0; frame < 750; ++frame) Application::Step(0.04f);
+  EXPECT_NEAR(left, 300, 1);
+  for (int frame = 0; frame < 753; ++frame) Application::Step(0.04f);
+  EXPECT_TRUE(ended);
+}
+
 TEST_F(WidgetsTest, GlideIsCappedAndReportedOnce) {
   Show(R"(<Scroll id="S" script="ScrollRectEx" size="400 400"><Image id="C" size="400 9000"/>
     <Use template="Prefabs/Common/ScrollArrows" Valve="0.01"/></Scroll>)");
