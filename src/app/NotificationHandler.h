@@ -40,6 +40,7 @@ class NotificationHandler : public Component {
   static bool IsNoteInQueue(std::string_view name, const Body& body = {});
   static bool IsLock() { return Instance->isLock_; }
   static bool IsIdle() { return !IsLock() && Instance->queue_.empty(); }
+  static int QueuedCount() { return Instance ? static_cast<int>(Instance->queue_.size()) : 0; }
   static std::string HandlingNotification() { return Instance->handling_.value_or(""); }
   static void CancelQueue();
 

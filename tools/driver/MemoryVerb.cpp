@@ -1,5 +1,13 @@
+#include "app/NotificationHandler.h"
+#include "engine/media/Decoding.h"
+#include "engine/media/Sound.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/LiveObjects.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/BackKey.h"
 #include "resources/ResMgr.h"
 #include "sample/server/Server.h"
 #include "tools/driver/Driver.h"
@@ -21,6 +29,12 @@ const bool kMemory = Driver::AddVerb("memory", [](const DriverLine& line) {
       line.text, StatusMegabytes("VmRSS:"), HeapMegabytes(), LiveObjectCount(), LiveNodeCount(), textures.textures,
       textures.encodedBytes / kMegabyte, textures.pixelBytes / kMegabyte, textures.uploaded,
       textures.gpuBytes / kMegabyte, ResMgr::CachedCount());
+  fmt::print(
+      "memory {}: {} scenes loaded, {} tweens, {} routines, {} timers, {} sound voices, {} movie decoders, {} glyph "
+      "pages, {} requests queued, {} back-key actions\n",
+      line.text, Scenes::Loaded().size(), Tween::RunningCount(), Routines::RunningCount(Routines::Kind::Routine),
+      Routines::RunningCount(Routines::Kind::Timer), Sound::VoiceCount(), VideoDecoder::LiveCount(),
+      Fonts::AtlasPageCount(), NotificationHandler::QueuedCount(), BackKey::Count());
 });
 
 }  // namespace

@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -16,6 +17,8 @@ extern "C" {
 
 namespace velkars {
 namespace {
+
+std::atomic<int> liveVideoDecoders = 0;
 
 constexpr int kReadBufferSize = 16384;
 constexpr int kMaxPixels = 4096 * 4096;
@@ -206,9 +209,11 @@ std::vector<Texture::TexelBox> ChangedTiles(const std::uint8_t* before, const st
 
 }  // namespace
 
-VideoDecoder::VideoDecoder(std::string bytes) : bytes_(std::move(bytes)) {}
+VideoDecoder::VideoDecoder(std::string bytes) : bytes_(std::move(bytes)) { ++liveVideoDecoders; }
 
-VideoDecoder::~VideoDecoder() = default;
+VideoDecoder::~VideoDecoder() { --liveVideoDecoders; }
+
+int VideoDecoder::LiveCount() { return liveVideoDecoders; }
 
 VideoFrame VideoDecoder::Decode(int index, std::vector<std::uint8_t> buffer) {
   if (!state_) {

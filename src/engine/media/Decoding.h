@@ -41,6 +41,8 @@ class VideoDecoder {
   // Cheapest in ascending order. Throws on damaged input. The frame's pixels go into `buffer` when it is given, as
   // the pixels of a frame shown before, so that no new one is cleared.
   VideoFrame Decode(int index, std::vector<std::uint8_t> buffer = {});
+  // Those alive, on any thread.
+  static int LiveCount();
 
  private:
   struct State;

@@ -306,6 +306,8 @@ int Sound::StartsOf(std::string_view cue) {
   return found == TheMixer().starts.end() ? 0 : found->second;
 }
 
+int Sound::VoiceCount() { return static_cast<int>(TheMixer().voices.size()); }
+
 std::vector<std::string> Sound::PlayingCues(std::string_view category) {
   std::vector<std::string> names;
   if (IsHeld()) return names;

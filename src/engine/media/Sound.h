@@ -95,6 +95,8 @@ class Sound {
   static Playback Play(std::shared_ptr<Cue> cue, int startMilliseconds = 0, float rate = 1, float volume = 1);
   // The names of the cues that are playing and not paused, oldest first, none while held; with a category, only its.
   static std::vector<std::string> PlayingCues(std::string_view category = {});
+  // The playbacks that the mixer keeps, ended ones included until it lets them go.
+  static int VoiceCount();
   // How many times the cue has been started since the mixer was last shut down, a stop and start within a frame too.
   static int StartsOf(std::string_view cue);
 };

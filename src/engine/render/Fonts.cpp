@@ -228,8 +228,10 @@ class FontStore {
     return picture;
   }
 
+  std::size_t PageCount() const { return coverage_.PageCount() + colour_.PageCount(); }
+
   void Trim() {
-    if (coverage_.PageCount() + colour_.PageCount() <= kMaxPages) return;
+    if (PageCount() <= kMaxPages) return;
     coverage_.Clear();
     colour_.Clear();
     pictures.clear();
@@ -404,5 +406,7 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view characters, int face, 
 void Fonts::TrimAtlas() { Store().Trim(); }
 
 int Fonts::AtlasGeneration() { return Store().generation; }
+
+int Fonts::AtlasPageCount() { return static_cast<int>(Store().PageCount()); }
 
 }  // namespace velkars

@@ -64,6 +64,7 @@ class Fonts {
   // Empties the atlas when it has grown too large; pictures of an older generation are then void.
   static void TrimAtlas();
   static int AtlasGeneration();
+  static int AtlasPageCount();
 };
 
 }  // namespace velkars

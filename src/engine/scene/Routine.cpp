@@ -1,5 +1,6 @@
 #include "engine/scene/Routine.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -192,6 +193,11 @@ void Routines::Stop(const Object* owner, Kind kind, const std::string& name) {
 bool Routines::IsRunning(const Object* owner, Kind kind, const std::string& name) {
   return std::ranges::any_of(
       All(), [&](const auto& state) { return state->IsRunning() && Matches(*state, owner, kind, name); });
+}
+
+int Routines::RunningCount(Kind kind) {
+  return static_cast<int>(
+      std::ranges::count_if(All(), [&](const auto& state) { return state->IsRunning() && state->kind == kind; }));
 }
 
 void Routines::Resume(Wait::Kind moment) {

@@ -98,6 +98,8 @@ class Routines {
   // An empty name means all of the owner's.
   static void Stop(const Object* owner, Kind kind, const std::string& name = {});
   static bool IsRunning(const Object* owner, Kind kind, const std::string& name = {});
+  // Of every owner, for a count of what a run holds.
+  static int RunningCount(Kind kind);
 
  private:
   friend class Application;

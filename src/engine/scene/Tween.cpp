@@ -272,6 +272,10 @@ int Tween::EndIn(const Scene* scene) {
   return ForEach([scene](const TweenState& state) { return scene && state.GetScene() == scene; }, EndOne);
 }
 
+int Tween::RunningCount() {
+  return ForEach([](const TweenState&) { return true; }, [](TweenState&) {});
+}
+
 bool Tween::IsTweening(const Object* owner) {
   return ForEach([&](const TweenState& state) { return !state.complete && OwnedBy(owner)(state); },
                  [](TweenState&) {}) > 0;

@@ -124,6 +124,8 @@ class Tween {
   static int PauseId(std::string_view id);
   static int PlayId(std::string_view id);
   static void KillEverything();
+  // Those under way, for a count of what a run holds.
+  static int RunningCount();
   // By the scene that the owner's node lies in. A scene that is left holds its tweens until it shows again, and one
   // that unloads ends them at once, so that a fade's end does not act for a scene that the player has left.
   static int HoldIn(const Scene* scene, bool held);

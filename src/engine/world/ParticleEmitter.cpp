@@ -91,8 +91,8 @@ void ParticleEmitter::EmitBetween(double from, double to) {
   // The births are counted from the start, which a fast emitter left on for weeks takes past 32 bits.
   const auto each = [&](float interval, int count) {
     const auto last = static_cast<std::int64_t>(std::ceil(end / interval));
-    const std::int64_t first = std::max({std::int64_t{0}, static_cast<std::int64_t>(std::ceil(from / interval)),
-                                         last - maxParticles});
+    const std::int64_t first =
+        std::max({std::int64_t{0}, static_cast<std::int64_t>(std::ceil(from / interval)), last - maxParticles});
     for (std::int64_t i = first; i < last; ++i)
       for (int n = 0; n < std::min(count, maxParticles); ++n) Spawn(static_cast<float>(to - i * double{interval}));
   };
