@@ -10,6 +10,7 @@ namespace {
 // Bounds the work of one step over very short loops, and the chain of motions that are still fading.
 constexpr int kMaxLoopsPerStep = 16;
 constexpr int kMaxFadingMotions = 4;
+constexpr float kLongestLoopTime = 3600;
 
 float SkeletonClipTime(const Motion& motion) {
   return motion.Loops() && motion.Duration() > 0 ? std::fmod(motion.time, motion.Duration()) : motion.time;
@@ -193,9 +194,9 @@ void Skeleton::AdvanceMotion(const MotionPtr& motion, float until, std::vector<H
     motion->hasCompleted_ = !loops;
     motion->hasCompletedOnce_ = true;
   }
-  // A loop keeps to its lap: a float that grew with the hours would step in ever coarser jumps, and after some days
-  // stop. fmod is exact, so the pose and the events stay where they were.
-  motion->time = loops ? std::fmod(until, motion->Duration()) : until;
+  // A loop that has run an hour goes back to its lap: a float that grew on would step ever coarser, and after some
+  // days stand still. fmod is exact, so the pose and the events stay where they were.
+  motion->time = loops && until >= kLongestLoopTime ? std::fmod(until, motion->Duration()) : until;
 }
 
 float Skeleton::Blend(int channel, float from, float to, float share) const {

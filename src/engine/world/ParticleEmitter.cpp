@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/render/RenderAttributes.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -12,6 +11,8 @@ namespace velkars {
 namespace {
 
 constexpr float kShortestRound = 0.01f;
+// A float that counted a loop's time on would step ever coarser, and after some days stand still.
+constexpr float kLongestEmittingTime = 3600;
 
 using Emitter = ParticleEmitter;
 const auto kEmitter = RegisterComponent<Emitter>("ParticleEmitter")
@@ -86,15 +87,12 @@ void ParticleEmitter::Spawn(float age) {
 }
 
 // Births fall on fixed instants of the emitter's time, so the frame rate does not change how an effect looks.
-void ParticleEmitter::EmitBetween(double from, double to) {
-  const double end = loop ? to : std::min<double>(to, std::max(duration, kShortestRound));
-  // The births are counted from the start, which a fast emitter left on for weeks takes past 32 bits.
+void ParticleEmitter::EmitBetween(float from, float to) {
+  const float end = loop ? to : std::min(to, std::max(duration, kShortestRound));
   const auto each = [&](float interval, int count) {
-    const auto last = static_cast<std::int64_t>(std::ceil(end / interval));
-    const std::int64_t first =
-        std::max({std::int64_t{0}, static_cast<std::int64_t>(std::ceil(from / interval)), last - maxParticles});
-    for (std::int64_t i = first; i < last; ++i)
-      for (int n = 0; n < std::min(count, maxParticles); ++n) Spawn(static_cast<float>(to - i * double{interval}));
+    const int first = std::max({0, CeilToInt(from / interval), CeilToInt(end / interval) - maxParticles});
+    for (int i = first; i < CeilToInt(end / interval); ++i)
+      for (int n = 0; n < std::min(count, maxParticles); ++n) Spawn(to - i * interval);
   };
   if (rate > 0) each(1 / rate, 1);
   if (burst > 0) each(std::max(duration, kShortestRound), burst);
@@ -108,6 +106,11 @@ void ParticleEmitter::Advance(float seconds) {
   EmitBetween(time_, time_ + seconds);
   time_ += seconds;
   if (!loop && time_ >= duration) emitting_ = false;
+  // Taken back by whole rounds, or whole births where there are no bursts, the births keep their instants.
+  if (loop && time_ >= kLongestEmittingTime) {
+    const float round = std::max(duration, kShortestRound);
+    time_ = static_cast<float>(std::fmod(double{time_}, double{burst > 0 || rate <= 0 ? round : 1 / rate}));
+  }
 }
 
 void ParticleEmitter::Draw(DrawList& list, const Mat4& toWorld, Paint paint, std::optional<Quat> facing) const {

@@ -70,13 +70,12 @@ class ParticleEmitter : public Component {
 
   void OnFrame() override;
   void Spawn(float age);
-  void EmitBetween(double from, double to);
+  void EmitBetween(float from, float to);
 
   std::vector<Particle> particles_;
   Random random_{0};
   bool emitting_ = false;
-  // A float would step coarser with the hours, and after some days stop, so a looping emitter left on would dry up.
-  double time_ = 0;
+  float time_ = 0;
 };
 
 }  // namespace velkars
