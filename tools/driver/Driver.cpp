@@ -164,6 +164,11 @@ void Start() {
   if (size.size() != 2 || size[0] <= 0 || size[1] <= 0) Fail("--size is WIDTHxHEIGHT");
   Screen::SetSize(size[0], size[1]);
   TheSession().lineNumber = ParseInt(Driver::Option("line").value_or("0"));
+  if (const auto uptime = Driver::Option("uptime")) {
+    const std::optional<double> seconds = TryParseDouble(*uptime);
+    if (!seconds || *seconds < 0) Fail("--uptime is SECONDS");
+    Application::SetUptime(*seconds);
+  }
   for (const auto& [order, hook] : TheSession().startHooks) hook();
 }
 

@@ -168,6 +168,8 @@ void Application::StepFor(float seconds) {
 
 bool Application::HasManualClock() { return loop.manual; }
 
+void Application::SetUptime(double seconds) { loop.now = loop.unscaled = loop.real = seconds; }
+
 void Application::Shutdown() {
   loop.quitting = true;
   World::SendQuit();

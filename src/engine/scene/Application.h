@@ -41,6 +41,8 @@ class Application {
   static void StepFor(float seconds);
   // False inside Run.
   static bool HasManualClock();
+  // Puts the clocks that far along, as in a process that has run so long, to see what a long uptime does.
+  static void SetUptime(double seconds);
   // Calls OnQuit, destroys everything and resets the clocks; the engine can be used again afterwards.
   static void Shutdown();
 
