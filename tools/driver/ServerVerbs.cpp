@@ -23,6 +23,9 @@ std::unique_ptr<standin::Server> server;
 std::unique_ptr<TlsRelay> relay;
 // Requests before this one have been claimed by an `expect request`.
 size_t firstUnclaimed = 0;
+// Between `server down` and `server up`, also across a `restart`, nothing listens, and the option "server-down"
+// keeps the port for the server's return, where the client already knows it to be.
+bool IsDown() { return !Driver::Option("server-down").value_or("").empty(); }
 
 std::map<std::string, std::function<Json()>>& SyncedMembers() {
   static std::map<std::string, std::function<Json()>> members;
@@ -31,7 +34,8 @@ std::map<std::string, std::function<Json()>>& SyncedMembers() {
 
 // A restart is a new process. The server comes back with its saved accounts, and with its clock and waiting faults,
 // which travel as options.
-void StartServer() {
+void StartServer(int port = 0) {
+  if (IsDown()) return;
   if (Driver::Option("server") && !Driver::Option("server-clock")) return;
   standin::ServerOptions options;
   options.guests = standin::ParseAccountKind(Driver::Option("account").value_or("new"));
@@ -39,6 +43,7 @@ void StartServer() {
   if (const auto folder = Driver::Option("data-dir")) options.stateDirectory = Files::Join(*folder, "server");
   // No run weighs a password's hash, whose full rounds would add tens of milliseconds to each login of every journey.
   options.settings["standIn"]["passwordRounds"] = 1;
+  options.port = port;
   server = std::make_unique<standin::Server>(std::move(options));
   firstUnclaimed = 0;
   server->MoveClock(ParseLong(Driver::Option("server-clock").value_or("0")));
@@ -59,6 +64,16 @@ void StopServer() {
   server.reset();
 }
 
+// A retry posts the very text of an earlier request, and asks for nothing new: `expect request` and `expect no
+// request` pass it by, so that a journey holds also when a lost reply has been asked for again.
+bool IsRetry(const std::vector<standin::LoggedRequest>& requests, size_t index) {
+  const standin::LoggedRequest& request = requests[index];
+  return !request.data.empty() && std::any_of(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(index),
+                                              [&](const standin::LoggedRequest& other) {
+                                                return other.path == request.path && other.data == request.data;
+                                              });
+}
+
 // expect request PATH [FIELD VALUE]...: a new request for PATH, whose posted fields hold those values.
 void ExpectRequest(const DriverLine& line) {
   const std::string& path = line.Word(0);
@@ -67,7 +82,7 @@ void ExpectRequest(const DriverLine& line) {
   const bool arrived = Driver::WaitUntil([&] {
     const auto requests = DriverServer().Requests();
     for (size_t index = firstUnclaimed; index < requests.size(); ++index) {
-      if (!requests[index].path.ends_with(path)) continue;
+      if (!requests[index].path.ends_with(path) || IsRetry(requests, index)) continue;
       const Json& form = requests[index].form;
       bool holds = true;
       for (size_t word = 1; word < line.words.size(); word += 2) {
@@ -91,7 +106,8 @@ void ExpectNoRequest(const DriverLine& line) {
   WaitUntilIdle();
   const auto requests = DriverServer().Requests();
   for (size_t index = firstUnclaimed; index < requests.size(); ++index) {
-    if (requests[index].path.ends_with(line.Word(0))) Fail("the server was asked for {}", requests[index].path);
+    if (requests[index].path.ends_with(line.Word(0)) && !IsRetry(requests, index))
+      Fail("the server was asked for {}", requests[index].path);
   }
 }
 
@@ -153,7 +169,7 @@ void MoveClockTo(const DriverLine& line) {
 }
 
 [[maybe_unused]] const bool kServerVerbsRegistered = [] {
-  Driver::AddStartHook(10, StartServer);
+  Driver::AddStartHook(10, [] { StartServer(); });
   Driver::AddStopHook(StopServer);
   Driver::AddSettleHook([] { HoldClockForSockets(server.get()); });
   Driver::AddVerb("server clock", [](const DriverLine& line) { DriverServer().MoveClock(ParseLong(line.Word(0))); });
@@ -167,6 +183,18 @@ void MoveClockTo(const DriverLine& line) {
     DriverServer().MangleReplies(ParseInt(line.Word(0)), line.words.size() > 1 ? ParseInt(line.Word(1)) : 0,
                                  line.words.size() > 2 ? line.Word(2) : "");
   });
+  Driver::AddVerb("server down", [](const DriverLine&) {
+    if (Driver::Option("tls")) Fail("server down is not offered behind --tls, whose relay would move");
+    const int port = DriverServer().Port();
+    StopServer();
+    Driver::SetOption("server-down", std::to_string(port));
+  });
+  Driver::AddVerb("server up", [](const DriverLine&) {
+    if (!IsDown()) Fail("the stand-in server is not down");
+    const int port = ParseInt(Driver::Option("server-down").value());
+    Driver::SetOption("server-down", "");
+    StartServer(port);
+  });
   Driver::AddVerb("expect request", ExpectRequest);
   Driver::AddVerb("expect no request", ExpectNoRequest);
   return Driver::AddVerb("expect synced", ExpectSynced);
@@ -175,6 +203,7 @@ void MoveClockTo(const DriverLine& line) {
 }  // namespace
 
 standin::Server& DriverServer() {
+  if (IsDown()) Fail("the stand-in server is down until `server up`");
   if (!server) Fail("this needs the stand-in server that the driver starts itself");
   return *server;
 }
