@@ -176,6 +176,11 @@ class Server::Service : public Endpoint {
     int rarity = 0;
     std::string path;
   } mangling;
+  struct FirstFailing {
+    std::string fault;
+    // The posts already spoiled once, by path and form; a retry repeats both.
+    std::unordered_set<std::string> spoiled;
+  } firstFailing;
   std::deque<LoggedRequest> log;
 
  private:
@@ -239,7 +244,7 @@ class Server::Service : public Endpoint {
                                                     Crypto::HexDecode(settings.Text("requestIv")));
     log.back().data = data;
     log.back().form = Request(formText).Form();
-    std::string fault = NextFault(request.path);
+    std::string fault = NextFault(request.path, formText);
     // A refusal's code says that nothing was acted on, but the repeat of a request acted on is answered from memory
     // before anything could refuse it: the fault waits for a request of its own.
     if (fault.starts_with("code ") && RepeatsAnswered(request.path, formText))
@@ -263,7 +268,10 @@ class Server::Service : public Endpoint {
     spoils.erase(spoil);
   }
 
-  std::string NextFault(const std::string& path) {
+  std::string NextFault(const std::string& path, const std::string& formText) {
+    if (faults.empty() && !firstFailing.fault.empty() && !Contains(path, kRefreshPath) &&
+        firstFailing.spoiled.insert(path + formText).second)
+      return firstFailing.fault;
     if (!faults.empty() || mangling.rarity == 0 || !Contains(path, mangling.path)) return TakeFault(faults);
     return mangling.dice.Range(0, mangling.rarity) == 0 ? fmt::format("mangle {}", mangling.dice.Range(0, 1 << 30))
                                                         : "";
@@ -390,6 +398,12 @@ void Server::FailNext(const std::string& fault) {
                      "numeric code", "status N", "mangle N"});
   const std::lock_guard lock(service_->mutex);
   service_->faults.push_back(fault);
+}
+
+void Server::FailFirstAnswers(const std::string& fault) {
+  if (fault != "off") CheckFault(fault, {"drop", "timeout", "busy", "garbage"});
+  const std::lock_guard lock(service_->mutex);
+  service_->firstFailing = {fault == "off" ? "" : fault, {}};
 }
 
 void Server::MangleReplies(int rarity, uint64_t seed, const std::string& pathPart) {

@@ -66,6 +66,10 @@ class Server {
   // Sets the first value at `where`, a path as the mangling logs it, to the text in the next reply whose path holds the
   // part.
   void SpoilNext(const std::string& pathPart, const std::string& where, const std::string& text);
+  // From now on spoils the first answer to each post with "drop", "timeout", "busy" or "garbage", after which the
+  // request has been acted on, and answers its repeat, as a retry sends it, from memory; "off" ends it. The background
+  // refresh of the player's data, whose failure nobody is shown, is left alone.
+  void FailFirstAnswers(const std::string& fault);
   std::vector<std::string> WaitingFaults() const;
   void ForgetFaults();
   // Spoils the next fetch of a listed file: "drop", "timeout", "corrupt", "norange" or "status N".
