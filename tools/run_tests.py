@@ -39,6 +39,12 @@ def journeys(program):
         yield name, [program, *options, "--shots", program.parent / "shots" / name], script
 
 
+def talks_to_the_server(script):
+    """Journeys that begin in a fixture's scene have no server to answer them."""
+    lines = [line for line in script.splitlines() if line.strip() and not line.startswith("#")]
+    return bool(lines) and not lines[0].startswith("open ")
+
+
 def tool_tests():
     for file in sorted((ROOT / "tests/tools").glob("test_*.py")):
         yield f"tools/{file.stem}", [sys.executable, "-B", file], ""

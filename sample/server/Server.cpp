@@ -295,6 +295,7 @@ class Server::Service : public Endpoint {
     // Half a reply, because a client quietly repeats a request whose kept-alive connection just closes.
     if (fault == "drop") reply.delivery = WireReply::Delivery::Cut;
     if (fault == "timeout") reply.delivery = WireReply::Delivery::Never;
+    if (fault == "late") reply.delivery = WireReply::Delivery::Late;
     if (fault == "busy") reply.body = CodeReply("-1");
     if (fault == "garbage") reply.body.pop_back();
     if (fault == "empty") reply.body.clear();
@@ -394,14 +395,14 @@ void Server::SpoilNext(const std::string& pathPart, const std::string& where, co
 }
 
 void Server::FailNext(const std::string& fault) {
-  CheckFault(fault, {"drop", "timeout", "busy", "garbage", "empty", "500", "unlogin", "maintain", "code N",
+  CheckFault(fault, {"drop", "timeout", "late", "busy", "garbage", "empty", "500", "unlogin", "maintain", "code N",
                      "numeric code", "status N", "mangle N"});
   const std::lock_guard lock(service_->mutex);
   service_->faults.push_back(fault);
 }
 
 void Server::FailFirstAnswers(const std::string& fault) {
-  if (fault != "off") CheckFault(fault, {"drop", "timeout", "busy", "garbage"});
+  if (fault != "off") CheckFault(fault, {"drop", "timeout", "late", "busy", "garbage"});
   const std::lock_guard lock(service_->mutex);
   service_->firstFailing = {fault == "off" ? "" : fault, {}};
 }
@@ -418,6 +419,10 @@ void Server::FailNextDownload(const std::string& fault) {
 }
 
 bool Server::IsStalling() const { return service_->transport->IsStalling(); }
+
+bool Server::IsHoldingLate() const { return service_->transport->IsHoldingLate(); }
+
+void Server::ReleaseLate() { service_->transport->ReleaseLate(); }
 
 Transport::MessageCounts Server::SocketMessages() const { return service_->transport->SocketMessages(); }
 

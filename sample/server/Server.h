@@ -56,9 +56,9 @@ class Server {
 
   void MoveClock(int64_t seconds);
   int64_t ClockOffsetSeconds() const;
-  // Spoils the answer to the next post; several faults wait in order. After "drop", "timeout", "busy", "garbage" and
-  // "empty" the request has been acted on; after "500", "unlogin", "maintain", "code N", "numeric code" and "status N"
-  // it has not.
+  // Spoils the answer to the next post; several faults wait in order. After "drop", "timeout", "late", "busy",
+  // "garbage" and "empty" the request has been acted on; after "500", "unlogin", "maintain", "code N", "numeric code"
+  // and "status N" it has not.
   void FailNext(const std::string& fault);
   // From now on spoils one value in about one of `rarity` replies whose path holds the part, as the fault "mangle SEED"
   // does once. A rarity of 0 ends it.
@@ -66,16 +66,19 @@ class Server {
   // Sets the first value at `where`, a path as the mangling logs it, to the text in the next reply whose path holds the
   // part.
   void SpoilNext(const std::string& pathPart, const std::string& where, const std::string& text);
-  // From now on spoils the first answer to each post with "drop", "timeout", "busy" or "garbage", after which the
-  // request has been acted on, and answers its repeat, as a retry sends it, from memory; "off" ends it. The background
-  // refresh of the player's data, whose failure nobody is shown, is left alone.
+  // From now on spoils the first answer to each post with "drop", "timeout", "late", "busy" or "garbage", after which
+  // the request has been acted on, and answers its repeat, as a retry sends it, from memory; "off" ends it. The
+  // background refresh of the player's data, whose failure nobody is shown, is left alone.
   void FailFirstAnswers(const std::string& fault);
   std::vector<std::string> WaitingFaults() const;
   void ForgetFaults();
   // Spoils the next fetch of a listed file: "drop", "timeout", "corrupt", "norange" or "status N".
   void FailNextDownload(const std::string& fault);
-  // While this holds, a client can only run into its time-out.
+  // While this holds, a client can only run into its time-out, or wait for a late answer.
   bool IsStalling() const;
+  // The fault "late" holds the answer, acted on, until ReleaseLate sends it.
+  bool IsHoldingLate() const;
+  void ReleaseLate();
   Transport::MessageCounts SocketMessages() const;
 
   // The last 10,000 requests, oldest first.

@@ -1,6 +1,7 @@
 #include "tools/driver/ServerVerbs.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 
 #include "app/net/NetFunc.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Application.h"
 #include "sample/server/Server.h"
 #include "sample/server/core/World.h"
 #include "tools/driver/Driver.h"
@@ -23,6 +25,9 @@ std::unique_ptr<standin::Server> server;
 std::unique_ptr<TlsRelay> relay;
 // Requests before this one have been claimed by an `expect request`.
 size_t firstUnclaimed = 0;
+// The seconds for which each waiting fault "late" holds its answer, and how long the first has held it.
+std::deque<float> lateness;
+float heldLate = 0;
 // Between `server down` and `server up`, also across a `restart`, nothing listens, and the option "server-down"
 // keeps the port for the server's return, where the client already knows it to be.
 bool IsDown() { return !Driver::Option("server-down").value_or("").empty(); }
@@ -48,6 +53,9 @@ void StartServer(int port = 0) {
   firstUnclaimed = 0;
   server->MoveClock(ParseLong(Driver::Option("server-clock").value_or("0")));
   for (const std::string& fault : SplitList(Driver::Option("server-faults").value_or(""))) server->FailNext(fault);
+  lateness.clear();
+  for (const std::string& seconds : SplitList(Driver::Option("server-late").value_or("")))
+    lateness.push_back(ParseFloat(seconds));
   Driver::SetOption("server", server->Url());
   if (const auto tls = Driver::Option("tls")) {
     if (*tls != "self-signed") Fail("--tls takes self-signed, not {}", *tls);
@@ -60,8 +68,24 @@ void StopServer() {
   if (!server) return;
   Driver::SetOption("server-clock", std::to_string(server->ClockOffsetSeconds()));
   Driver::SetOption("server-faults", Join(server->WaitingFaults()));
+  std::vector<std::string> late;
+  for (const float seconds : lateness) late.push_back(fmt::format("{}", seconds));
+  Driver::SetOption("server-late", Join(late));
   relay.reset();
   server.reset();
+}
+
+// A late answer goes once the client's clock has waited for it that long, or has given up.
+// Under `server fail first late`, each first answer is so late, well inside the client's patience.
+void ReleaseLateAnswer() {
+  constexpr float kFirstLateSeconds = 10;
+  if (!server || !server->IsHoldingLate()) return;
+  const bool isOrdered = !lateness.empty();
+  if (!isOrdered && Driver::Option("server-fail-first") != "late") return;
+  if ((heldLate += Application::kFrameSeconds) < (isOrdered ? lateness.front() : kFirstLateSeconds)) return;
+  if (isOrdered) lateness.pop_front();
+  heldLate = 0;
+  server->ReleaseLate();
 }
 
 // A retry posts the very text of an earlier request, and asks for nothing new: `expect request` and `expect no
@@ -175,10 +199,20 @@ void MoveClockTo(const DriverLine& line) {
   Driver::AddVerb("server clock", [](const DriverLine& line) { DriverServer().MoveClock(ParseLong(line.Word(0))); });
   Driver::AddVerb("server clock to", MoveClockTo);
   Driver::AddVerb("server fail", [](const DriverLine& line) { DriverServer().FailNext(line.text); });
+  Driver::AddVerb("server fail late", [](const DriverLine& line) {
+    const float seconds = line.Number(0);
+    DriverServer().FailNext("late");
+    lateness.push_back(seconds);
+  });
+  Driver::AddFrameHook(ReleaseLateAnswer);
   Driver::AddVerb("server fail download", [](const DriverLine& line) { DriverServer().FailNextDownload(line.text); });
   Driver::AddVerb("server spoil",
                   [](const DriverLine& line) { DriverServer().SpoilNext(line.Word(0), line.Word(1), line.Word(2)); });
-  Driver::AddVerb("server mend", [](const DriverLine&) { DriverServer().ForgetFaults(); });
+  Driver::AddVerb("server mend", [](const DriverLine&) {
+    DriverServer().ForgetFaults();
+    lateness.clear();
+    heldLate = 0;
+  });
   Driver::AddVerb("server mangle", [](const DriverLine& line) {
     DriverServer().MangleReplies(ParseInt(line.Word(0)), line.words.size() > 1 ? ParseInt(line.Word(1)) : 0,
                                  line.words.size() > 2 ? line.Word(2) : "");

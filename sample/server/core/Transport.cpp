@@ -5,12 +5,14 @@
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/redirect_error.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <charconv>
+#include <chrono>
 #include <deque>
 #include <fstream>
 #include <thread>
@@ -177,6 +179,7 @@ class Transport::Listener {
           {std::string(message.method_string()), PathAndQuery(message).first.substr(1),
            std::string(message[http::field::cookie]), std::string(message[http::field::range]), message.body()});
       if (reply.delivery == WireReply::Delivery::Never) co_return co_await Stall(socket);
+      if (reply.delivery == WireReply::Delivery::Late) co_await HoldLate(socket);
       co_await SendReply(socket, message, reply);
       if (reply.delivery == WireReply::Delivery::Cut || !message.keep_alive()) co_return;
     }
@@ -189,6 +192,22 @@ class Transport::Listener {
     stalled.compare_exchange_strong(self, nullptr);
   }
 
+  // Until the release, or the client's hang-up, after which the send fails and ends the connection.
+  asio::awaitable<void> HoldLate(tcp::socket& socket) {
+    const tcp::socket* self = stalled = &socket;
+    holdingLate = true;
+    asio::steady_timer timer(io_);
+    while (holdingLate && socket.is_open()) {
+      timer.expires_after(std::chrono::milliseconds(1));
+      co_await timer.async_wait(use_awaitable);
+    }
+    stalled.compare_exchange_strong(self, nullptr);
+  }
+
+ public:
+  std::atomic<bool> holdingLate = false;
+
+ private:
   Endpoint& endpoint_;
   asio::io_context io_;
   tcp::acceptor acceptor_;
@@ -202,6 +221,16 @@ Transport::~Transport() = default;
 int Transport::Port() const { return listener_->port; }
 
 bool Transport::IsStalling() const { return listener_->stalled != nullptr; }
+
+bool Transport::IsHoldingLate() const { return listener_->holdingLate; }
+
+// Returns once the reply is on its way, so that a manual clock holds for it as for any other.
+void Transport::ReleaseLate() {
+  listener_->holdingLate = false;
+  for (int slice = 0; slice < 1'000 && listener_->stalled != nullptr; ++slice) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
 
 Transport::MessageCounts Transport::SocketMessages() const {
   return {.sent = listener_->messages.sent, .received = listener_->messages.received};

@@ -24,6 +24,8 @@ struct WireReply {
     Cut,
     // Nothing is sent, and the connection stays open until the client gives up.
     Never,
+    // Sent whole once ReleaseLate is called, unless the client has given up by then.
+    Late,
   };
 
   int status = 200;
@@ -53,8 +55,11 @@ class Transport {
   ~Transport();
 
   int Port() const;
-  // Whether a client is being kept waiting for a reply that will never come.
+  // Whether a client is being kept waiting for a reply that will never come, or comes late.
   bool IsStalling() const;
+  // Whether a late reply waits to be sent; ReleaseLate sends it.
+  bool IsHoldingLate() const;
+  void ReleaseLate();
   // WebSocket messages sent to peers, counted when sent, and received from them, counted once answered. The end of a
   // connection counts as a message from the side that ended it, and its opening as one from the client.
   struct MessageCounts {
