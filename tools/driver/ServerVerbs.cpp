@@ -78,7 +78,7 @@ void StopServer() {
 // A late answer goes once the client's clock has waited for it that long, or has given up.
 // Under `server fail first late`, each first answer is so late, well inside the client's patience.
 void ReleaseLateAnswer() {
-  constexpr float kFirstLateSeconds = 10;
+  constexpr float kFirstLateSeconds = 4;
   if (!server || !server->IsHoldingLate()) return;
   const bool isOrdered = !lateness.empty();
   if (!isOrdered && Driver::Option("server-fail-first") != "late") return;
