@@ -126,6 +126,8 @@ void Roguelike_TopBar::SetTopBar(RogueLikeTopBar SetMode, Callback<> Back) {
   CurName->SetText(TitleOf(SetMode));
   for (const Ref<Node>& help : ButtonHelp) help->SetActive(row.help);
   for (const Ref<Node>& slot : ResList) slot->SetActive(row.resources);
+  // The box opens over the main view alone (ShowGetBox), so elsewhere its button shows that it cannot be used.
+  Button_GetBox->GetNode()->Parent()->Require<Button>()->SetInteractable(main);
 }
 
 void Roguelike_TopBar::ShowUI(float AnimTime) {
