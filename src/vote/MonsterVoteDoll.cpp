@@ -57,7 +57,7 @@ void MonsterVoteDollView::Bind(Binder& bind) {
   UIPanel::Bind(bind);
   BIND(bind, ImageBg, ImageDoll, ImageBoss, ImageBtnFlight, ImageItemIcon, TrfSelectedArray, MonsterVoteDollItem,
        TextTopInfo, TextDollName, TextBossName, TextMi, TextItemCount, ImageTypeArray, TrfEmpty, TrfDoll, RectSlider,
-       TrfGroup, OnBtnVoteClick, OnBtnHisClick, OnBtnSort0Click, OnBtnSortClick);
+       TrfGroup, BtnVote, OnBtnVoteClick, OnBtnHisClick, OnBtnSort0Click, OnBtnSortClick);
 }
 
 void MonsterVoteDollView::OpenView(const std::string& group, int index) {
@@ -88,8 +88,7 @@ void MonsterVoteDollView::OpenView(const std::string& group, int index) {
   }
   TextMi->SetText(fmt::format("遠征距離：{}km", sum));
   LastDollItem = nullptr;
-  TrfDoll->SetActive(false);
-  TrfEmpty->SetActive(true);
+  ShowChoice();
   SetVisible(true);
   ReportLoaded();
 }
@@ -138,8 +137,7 @@ void MonsterVoteDollView::UpdateDoll() {
   const int64_t sum = FillCards(true);
   TextMi->SetText(CodeText("MonsterVoteMi2", sum));
   LastDollItem = nullptr;
-  TrfDoll->SetActive(false);
-  TrfEmpty->SetActive(true);
+  ShowChoice();
 }
 
 void MonsterVoteDollView::OnBtnSort0Click() {
@@ -172,12 +170,20 @@ void MonsterVoteDollView::OnBtnClick(velkars::MonsterVoteDollItem* item) {
   if (LastDollItem) LastDollItem->TrfSelected->SetActive(false);
   LastDollItem = item;
   item->TrfSelected->SetActive(true);
-  TrfDoll->SetActive(true);
-  TrfEmpty->SetActive(false);
+  ShowChoice();
   TextDollName->SetText(NameOf(item->dollId));
   if (const Arms* arms = BaseArmsOf(item->dollId))
     ResMgr::GetArmResource(arms->InitialSkinid, ArmResourceType::Avatar_Battle,
                            {this, &MonsterVoteDollView::OnDollPicture});
+}
+
+void MonsterVoteDollView::ShowChoice() {
+  const bool chosen = static_cast<bool>(LastDollItem);
+  TrfDoll->SetActive(chosen);
+  TrfEmpty->SetActive(!chosen);
+  BtnVote->GreyWithLook(*ImageBtnFlight);
+  if (Text* caption = BtnVote->GetNode()->GetInChildren<Text>()) BtnVote->GreyWithLook(*caption);
+  BtnVote->SetInteractable(chosen);
 }
 
 void MonsterVoteDollView::OnDollPicture(std::shared_ptr<Sprite> sprite) {

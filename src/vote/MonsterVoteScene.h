@@ -140,11 +140,14 @@ class MonsterVoteDollView : public UIPanel {
   Ref<Text> TextTopInfo, TextDollName, TextBossName, TextMi, TextItemCount;
   std::vector<Ref<Image>> ImageTypeArray;
   Ref<Node> TrfEmpty, TrfDoll, RectSlider, TrfGroup;
+  Ref<Button> BtnVote;
   std::string groupId, BossSkinId;
   int trackIndex = 0;
   Ref<velkars::MonsterVoteDollItem> LastDollItem;
 
  private:
+  // The chosen doll's area, or the prompt to choose one; the vote button only acts with a doll chosen.
+  void ShowChoice();
   // Cards of the group's dolls that the filter lets through; the sum of their votes.
   int64_t FillCards(bool filtered);
   void ClearCards();
