@@ -13,7 +13,8 @@
 #include "tools/driver/ServerVerbs.h"
 #include "tools/driver/UiProbe.h"
 
-// `monkey STEPS [SEED [N]]` plays at random. With N, about one answer in N fails.
+// `monkey STEPS [SEED [N]]` plays at random. With N, about one answer in N fails. `monkey fast …` never lets the screen
+// settle: a few frames between taps, and now and then two controls tapped in one frame.
 namespace velkars {
 namespace {
 
@@ -29,9 +30,11 @@ constexpr std::string_view kOutOfBounds[] = {"QuitGameDialog", "Delete",     "Mi
 
 class Monkey {
  public:
+  enum class Pace { Patient, Fast };
+
   // Of its moves, `backPercent` in a hundred are the back key.
-  Monkey(int seed, int faultRarity, int backPercent = 5)
-      : dice_(seed), faultRarity_(faultRarity), backPercent_(backPercent) {}
+  Monkey(int seed, int faultRarity, int backPercent = 5, Pace pace = Pace::Patient)
+      : dice_(seed), faultRarity_(faultRarity), backPercent_(backPercent), pace_(pace) {}
 
   void Step() {
     scenes_.insert(OrvSceneManager::NowScene());
@@ -41,6 +44,8 @@ class Monkey {
     const int roll = dice_.Range(0, 100);
     if (roll < backPercent_ || std::ranges::all_of(controls, IsOutOfBounds)) {
       Do("back");
+    } else if (pace_ == Pace::Fast && controls.size() > 1 && dice_.Range(0, 6) == 0) {
+      TouchTwo(controls);
     } else if (dice_.Range(0, 2 + static_cast<int>(controls.size()) / 8) == 0) {
       // The fewer the controls, the more of the screen is a map or a field to touch.
       TouchAnywhere();
@@ -50,6 +55,7 @@ class Monkey {
     }
     // Mostly it is patient; now and then it taps into a running animation.
     // Written out, so that the trail replays as it ran.
+    if (pace_ == Pace::Fast) return Do(fmt::format("frames {}", dice_.Range(0, 4)));
     Do(fmt::format("wait {}", dice_.Range(0, 4) == 0 ? 0.05f : dice_.Range(0.2f, 0.8f)));
   }
 
@@ -78,6 +84,18 @@ class Monkey {
       Do((roll < 18 ? "hold " : "tap ") + place, remark);
     }
     if (InputField::Focused()) Do(dice_.Range(0, 2) ? "type ねこ12" : "type <b>a,b|c&d");
+  }
+
+  // Two buttons hit at once, as two panels asked for in one frame.
+  void TouchTwo(const std::vector<Node*>& controls) {
+    Node& first = *controls[dice_.Range(0, static_cast<int>(controls.size()))];
+    Node& second = *controls[dice_.Range(0, static_cast<int>(controls.size()))];
+    if (&first == &second || IsOutOfBounds(&first) || IsOutOfBounds(&second)) return;
+    const auto place = [](Node& control) {
+      const Vec2 point = UiProbe::ReachablePoint(control).value();
+      return fmt::format("{:.0f} {:.0f}", point.x, Screen::Height() - point.y);
+    };
+    Do(fmt::format("tap together {} {}", place(first), place(second)), first.Path() + " and " + second.Path());
   }
 
   // The world's own objects, such as the city's doors and a map's rooms, are no controls, and a drag that begins on a
@@ -115,13 +133,18 @@ class Monkey {
   Random dice_;
   int faultRarity_;
   int backPercent_;
+  Pace pace_;
   std::deque<std::string> trail_;
   std::set<std::string> scenes_;
 };
 
 void RunMonkey(const DriverLine& line) {
-  const auto number = [&](size_t index) { return index < line.words.size() ? ParseInt(line.Word(index)) : 0; };
-  Monkey monkey(number(1), number(2));
+  const bool fast = !line.words.empty() && line.Word(0) == "fast";
+  const auto number = [&](size_t index) {
+    index += fast ? 1 : 0;
+    return index < line.words.size() ? ParseInt(line.Word(index)) : 0;
+  };
+  Monkey monkey(number(1), number(2), 5, fast ? Monkey::Pace::Fast : Monkey::Pace::Patient);
   int step = 0;
   try {
     for (; step < number(0); ++step) {

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
@@ -35,6 +37,39 @@ void TapTwice(const DriverLine& line) {
   UiProbe::Tap(point);
   Driver::Wait(next < line.words.size() ? line.Number(next) : 1 / 6.0f);
   UiProbe::Tap(point);
+}
+
+// Where a player sees the node now, whatever covers it or moves it: a tap that does not wait for the screen to settle.
+Vec2 PointNow(const DriverLine& line, std::size_t& next) {
+  if (line.words.size() >= next + 2 && TryParseFloat(line.Word(next))) return ReadPoint(line, next);
+  const std::string& path = line.Word(next++);
+  for (Node* node : Driver::FindAll(path) | std::views::reverse) {
+    const Rect box = Canvas::ScreenRect(*node);
+    if (Driver::IsVisible(*node) && ScreenBox().Contains(box.Center())) return box.Center();
+  }
+  Fail("no node named {} shows on screen", path);
+}
+
+void TapNow(const DriverLine& line) {
+  std::size_t next = 0;
+  UiProbe::Tap(PointNow(line, next));
+}
+
+// Two fingers that come down in one frame and up in the next, as a player who hits two buttons at once. Each target
+// is tapped where it shows, settled or not.
+void TapTogether(const DriverLine& line) {
+  std::size_t next = 0;
+  const Vec2 first = PointNow(line, next), second = PointNow(line, next);
+  for (const Type type : {Type::PointerDown, Type::PointerUp}) {
+    Input::Feed({.type = type, .pointer = 0, .position = first});
+    Input::Feed({.type = type, .pointer = 1, .position = second});
+    Driver::Step();
+  }
+}
+
+// Lets that many frames run, whatever is pending, for a tap at a given moment of a transition.
+void StepFrames(const DriverLine& line) {
+  for (int frame = 0; frame < CeilToInt(line.Number(0)); ++frame) Driver::Step();
 }
 
 // A finger that stays down until "release", so that what shows only while held can be looked at.
@@ -248,6 +283,8 @@ void ExpectColour(const DriverLine& line) {
 
 const bool kUiVerbs =
     Driver::AddVerb("tap", [](const DriverLine& line) { Press(line, 0); }) && Driver::AddVerb("tap twice", TapTwice) &&
+    Driver::AddVerb("tap now", TapNow) && Driver::AddVerb("tap together", TapTogether) &&
+    Driver::AddVerb("frames", StepFrames) &&
     Driver::AddVerb("hold", [](const DriverLine& line) { Press(line, 1.2f); }) && Driver::AddVerb("press", PressDown) &&
     Driver::AddVerb("release", Release) && Driver::AddVerb("drag", Drag) && Driver::AddVerb("pinch", Pinch) &&
     Driver::AddVerb("type", TypeText) && Driver::AddVerb("key", PressKey) &&
