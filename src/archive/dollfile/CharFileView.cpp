@@ -343,9 +343,18 @@ void CharFileViewController::OnTglVoice(bool) {
   BasicRoot->SetActive(false);
 }
 
+// A zoom entered or left while the other way still moves would have its end undo this one: the file would lose its
+// information panel.
+void CharFileViewController::StopZoomTweens() {
+  for (const Node* moving :
+       {InfoPanelCG->GetNode(), ImageBg->GetNode(), ImgCharNormal->GetNode(), RectBattleRoot.Get()})
+    Tween::KillAll(moving);
+}
+
 void CharFileViewController::OnBtnMagnifierClick() {
   inZoom_ = true;
   zoomKey_.Take({this, [] { PanelManager::Instance().PanelBack(); }});
+  StopZoomTweens();
   if (isnormalimg) {
     NormalRootDrag->SetEnabled(true);
     Tween::AnchorPos(ImgCharNormal, {25, 58}, kFade);
@@ -370,6 +379,7 @@ void CharFileViewController::OnBtnMagnifierClick() {
 void CharFileViewController::OnBtnBackMagnifierClick() {
   inZoom_ = false;
   zoomKey_.GiveBack();
+  StopZoomTweens();
   if (isnormalimg) {
     NormalRootDrag->SetEnabled(false);
     Tween::AnchorPos(ImgCharNormal, {-220, 58}, kFade);

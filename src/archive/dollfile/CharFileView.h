@@ -118,6 +118,7 @@ class CharFileViewController : public UIPanel {
 
  private:
   void OnWake() override;
+  void StopZoomTweens();
 
   Ref<Node> Root, TrfButtonArray, BasicRoot, VoiceRoot, RectBattleRoot, RectNormalRoot, RectBackgroundData, UpgradeRoot,
       SkinRoot, CVRoot, MaskRoot, InfoPanel;

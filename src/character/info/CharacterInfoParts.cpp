@@ -810,6 +810,8 @@ void CharacterDownCtrl::OnBtnShowClick() {
   view_->LeftCtrl->CloseView();
   view_->InfoCtrl->CloseView();
   view_->ImageBg->SetActive(false);
+  // A return to the page that is still fading in must not bring the top bar back over the picture.
+  Tween::KillAll(view_->CharacterBgPanelCGRoot.Get());
   Tween::Fade(view_->CharacterBgPanelCGRoot, 0, 0.3f).OnComplete(this, [this] {
     view_->CharacterBgPanelCGRoot->SetVisible(false);
   });
@@ -896,6 +898,7 @@ void CharacterImgCtrl::OpenDrag() {
   TrfTopMask->SetActive(false);
   if (GameManager::Instance->TopBar) GameManager::Instance->TopBar->Hide();
   // The picture comes to the middle; its root, the scroll view's content, is left to the drag and the zoom.
+  Tween::KillAll(RectShift.Get());
   Tween::AnchorPos(RectShift, {261, 0}, 0.2f).OnComplete(this, [this] { BtnBack->SetVisible(true); });
   ImageDragI->Require<Image>()->SetRaycastTarget(true);
   ImageDrag->SetEnabled(true);
@@ -909,6 +912,8 @@ void CharacterImgCtrl::CloseDrag() {
   ImageDrag->StopMovement();
   Tween::Scale(RectRoot, 1, 0.2f);
   Tween::AnchorPos(RectRoot, {0, 0}, 0.2f);
+  // Left before the picture has reached the middle, its back button must not show up over the page.
+  Tween::KillAll(RectShift.Get());
   Tween::AnchorPos(RectShift, {0, 0}, 0.2f);
   ImageDragI->Require<Image>()->SetRaycastTarget(false);
   ImageDrag->SetEnabled(false);
@@ -921,6 +926,8 @@ void CharacterImgCtrl::CloseDrag() {
   view_->InfoCtrl->OpenView(false);
   view_->ImageBg->SetActive(true);
   view_->CharacterBgPanelCGRoot->SetVisible(true);
+  // A fade out still under way would hide the page's backdrop once it ends.
+  Tween::KillAll(view_->CharacterBgPanelCGRoot.Get());
   Tween::Fade(view_->CharacterBgPanelCGRoot, 1, 0.3f).OnComplete(this, [] {
     if (GameManager::Instance->TopBar) GameManager::Instance->TopBar->Show();
   });
