@@ -1,4 +1,8 @@
+#include <cstdlib>
+#include <ctime>
+
 #include "app/Shortcuts.h"
+#include "engine/core/DateTime.h"
 #include "engine/ui/Ui.h"
 #include "model/BaseDataLibrary.h"
 #include "model/doll/DollsDataProxy.h"
@@ -333,6 +337,26 @@ TEST(PassLevels, TheLevelOfAnAmountOfExperience) {
     const PassProgress progress = PassProgress::Of(experience, levels);
     EXPECT_EQ(std::tuple(progress.level, progress.into, progress.isMax), std::tuple(1, experience, true));
   }
+}
+
+TEST(PassCountdowns, TheDailyResetKeepsTheSeasonStartsHourOnTheServersClockInAZoneWithSummerTime) {
+  const char* was = std::getenv("TZ");
+  const std::optional<std::string> zone = was ? std::optional<std::string>(was) : std::nullopt;
+  setenv("TZ", "America/Los_Angeles", 1);
+  tzset();
+  const auto japan = [](int month, int day, int hour, int minute) {
+    return DateTime{.year = 2027, .month = month, .day = day, .hour = hour, .minute = minute}.ToUnixMs(9 * kHourMs);
+  };
+  const int64_t start = japan(1, 1, 5, 0);  // Winter in California.
+  const std::tuple<int64_t, int64_t, const char*> cases[] = {
+      {japan(1, 2, 12, 0), 17 * kHourMs, "the next morning"},
+      {japan(4, 1, 4, 0), kHourMs, "in summer time"},
+      {japan(4, 1, 5, 0), kDayMs, "at the moment itself"},
+      {japan(11, 7, 18, 30), 10 * kHourMs + 30 * kMinuteMs, "within the doubled hour"},
+      {start - kHourMs, kHourMs, "before the season"}};
+  for (const auto& [now, left, when] : cases) EXPECT_EQ(PassLeftCtrl::UntilDailyReset(start, now), left) << when;
+  zone ? setenv("TZ", zone->c_str(), 1) : unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace

@@ -168,6 +168,8 @@ class PassLeftCtrl : public Component {
   void SetUI(int index);
   void UpdateRedIcon();
   void UpdateHasTime();
+  // Until the next daily reset, at the season start's time of day; a full day at the moment itself.
+  static int64_t UntilDailyReset(int64_t start, int64_t now);
   void GetTaskListCallBack(const QuestStates& list);
   void UpdateTaskList();
   void SetCharacterMovie();

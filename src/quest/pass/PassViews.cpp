@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/GameMediator.h"
 #include "engine/media/MovieView.h"
@@ -542,20 +544,17 @@ void PassLeftCtrl::UpdateRedIcon() {
   TrfRedIcons[0]->SetActive(PassInfo1Ctrl::HasClaimable(PassViewsPass().ShopFlag, reached));
 }
 
+int64_t PassLeftCtrl::UntilDailyReset(int64_t start, int64_t now) {
+  // Whole days from the season's start, not the device's calendar, whose summer time would move the reset by an hour.
+  start = std::clamp<int64_t>(start, -(int64_t{1} << 60), int64_t{1} << 60);
+  return kDayMs - ((now - start) % kDayMs + kDayMs) % kDayMs;
+}
+
 void PassLeftCtrl::UpdateHasTime() {
   const MainActivity* season = PassSeason();
   if (!season) return;
   const int64_t now = ServerTime();
-  const DateTime start = DateTime::LocalFromUnixMs(season->StartDatetimeT);
-  DateTime today = DateTime::LocalFromUnixMs(now);
-  today.hour = start.hour;
-  today.minute = start.minute;
-  today.second = start.second;
-  today.millisecond = 0;
-  // The next reset, within a day whatever the device's time zone.
-  int64_t reset = today.ToUnixMs(DateTime::LocalOffsetMs(now)) + kDayMs;
-  while (reset - now > kDayMs) reset -= kDayMs;
-  TextTimeDay->SetText(Span(reset - now, "430", false));
+  TextTimeDay->SetText(Span(UntilDailyReset(season->StartDatetimeT, now), "430", false));
   int64_t week = season->StartDatetimeT + 7 * kDayMs;
   while (week <= now) week += 7 * kDayMs;
   const int64_t left = week - now;
