@@ -167,6 +167,7 @@ void LogInElsewhere(const DriverLine&) {
 [[maybe_unused]] const bool kDeviceVerbsRegistered = [] {
   Driver::AddStartHook(15, KeepLog);
   Driver::AddVerb("option", [](const DriverLine& line) { Driver::SetOption(line.Word(0), Rest(line)); });
+  Driver::AddVerb("device zone", [](const DriverLine& line) { Driver::SetDeviceZone(line.Word(0)); });
   Driver::AddVerb("device set", [](const DriverLine& line) { AppSettings::Set("device." + line.Word(0), Rest(line)); });
   Driver::AddVerb("device post", [](const DriverLine& line) { JavaBridge::Post(line.Word(0), Rest(line)); });
   Driver::AddVerb("device signin", [](const DriverLine&) { JavaStandIn::Instance().SignIn(); });

@@ -154,8 +154,7 @@ void Start() {
   Storage::SetPersistentFolder(*Driver::Option("data-dir"));
   Random::Shared().Seed(ParseLong(Driver::Option("seed").value_or("1")));
   // The client shows times in the device's zone; one zone on every machine, so that a run repeats anywhere.
-  setenv("TZ", "UTC0", 1);
-  tzset();
+  Driver::SetDeviceZone(Driver::Option("zone").value_or("UTC0"));
   const auto clock = Driver::Option("clock");
   // At noon, so that whether a run crosses the day's turn does not depend on the hour it starts at, and of the day that
   // the sample was packed for, whose seasons are dated by it, even when the day has turned since.
@@ -283,6 +282,15 @@ std::optional<std::string> Driver::Option(const std::string& name) {
 }
 
 void Driver::SetOption(const std::string& name, std::string value) { TheSession().options[name] = std::move(value); }
+
+void Driver::SetDeviceZone(const std::string& zone) {
+  // The C library reads a name it does not know as UTC, which would pass a run meant for another zone.
+  const bool rule = zone.find_first_of("0123456789") != std::string::npos;
+  if (zone.empty() || (!rule && !Files::Exists("/usr/share/zoneinfo/" + zone))) Fail("no time zone is named {}", zone);
+  setenv("TZ", zone.c_str(), 1);
+  tzset();
+  SetOption("zone", zone);
+}
 
 void Driver::Step() {
   for (const Hook& hook : TheSession().settleHooks) hook();

@@ -42,6 +42,8 @@ class Driver {
   // The value of "--name value" on the command line. What is set here survives a restart.
   static std::optional<std::string> Option(const std::string& name);
   static void SetOption(const std::string& name, std::string value);
+  // The device's time zone, a name of the zone database ("Asia/Tokyo") or a rule ("PST8PDT"); kept over a restart.
+  static void SetDeviceZone(const std::string& zone);
 
   static void Step();
   static void Wait(float seconds);
