@@ -35,12 +35,17 @@ void ShowGenericError(const std::string& code, std::function<void()> onClose) {
 }
 
 // The draw errors that have their own text, and "501", are told; of the rest only a pick-up draw tells its code.
-void ShowDrawError(const std::string& code, int lastOwnCode, bool isPickUp) {
+void ShowDrawError(ChurchSceneController& church, const std::string& code, int lastOwnCode, bool isPickUp) {
   const int number = TryParseInt(code).value_or(0);
   if (number >= 101 && number <= lastOwnCode)
     return ShowMessage(CodeText("tarmeln_0066"), CodeText(fmt::format("tarmeln_{:04}", number - 101 + 59)),
                        BackToDrawPanel);
-  if (code == "501" || isPickUp) ShowGenericError(code, BackToDrawPanel);
+  if (code == "501" || isPickUp) return ShowGenericError(code, BackToDrawPanel);
+  // Told nothing, the player still needs the way out that the confirmation hid, and the draw panel that a draw again
+  // from the settlement closed.
+  if (!church.ScpDrawPanelCtr()->IsVisible()) return BackToDrawPanel();
+  TopBarManager::Instance().UpdateTopBar();
+  TopBarManager::Instance().ShowTopBar();
 }
 
 // Attribution events of a draw, on the maker's channel only.
@@ -141,7 +146,7 @@ class ChurchSceneMed : public GameMediator {
 
   static void OnDraw(ChurchSceneController& church, const Notification& note, int lastOwnCode) {
     const bool isPreview = note.Name() == "PreviewSubmitCharPoolBack", isPickUp = note.Name() == "CharPoolStartBack";
-    if (!note.Succeeded()) return ShowDrawError(note.Code(), lastOwnCode, isPickUp);
+    if (!note.Succeeded()) return ShowDrawError(church, note.Code(), lastOwnCode, isPickUp);
     const auto& results = note.Get<DrawResults>(1);
     if (isPickUp) church.ScpDrawPanelCtr()->OnPickUpDrawn(note.Bool(3), ParseDouble(note.Text(2)));
     // An accepted preview was shown already; its settlement is closing and reopens the draw panel.
