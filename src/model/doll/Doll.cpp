@@ -87,6 +87,9 @@ void Doll::ClearData() {
 void Doll::SetDollData(const DollSimpleData& data) {
   if (data.CharID != CharID) return Log::Debug("本地Dollid错误");
   DollsDataProxy& dolls = *GameMainModel::Instance().DollData();
+  // Every screen that shows her looks her arms up, so a record naming arms that the tables lack leaves her as she was.
+  if (!dolls.GetArmsData(data.ArmsID))
+    return Log::Warning("the server named the unknown arms \"{}\" for the doll \"{}\"", data.ArmsID, CharID);
   const int levelBefore = Lv;
   NowArmsID = data.ArmsID;
   Lv = data.Lv;
