@@ -71,6 +71,11 @@ void FavorableSceneController::InitializeScene() {
 void FavorableSceneController::LoadPanel(const std::string& name, const Body& values) {
   SceneRoot::LoadPanel(name, values);
   if (name == "FavorableView") return View()->OpenView(!values.empty());
+  // Built again after the scene cache let it go, the scene reopens only the top of its panels: a sub-view brings up
+  // the view that it lies on.
+  if (name == "FavorableInfoView" || name == "FavorableCVView" || name == "FavorableAVGView" ||
+      name == "FavorableGiftView")
+    View()->ShowUnder();
   if (name == "FavorableInfoView") return View()->OpenInfoView();
   if (name == "FavorableCVView") return View()->OpenCVView();
   if (name == "FavorableAVGView") return View()->OpenAVGView();

@@ -107,6 +107,16 @@ void FavorableView::OpenView(bool first) {
   OpenMainView();
 }
 
+void FavorableView::ShowUnder() {
+  if (IsVisible()) return;
+  SetVisible(true);
+  SetCharImg();
+  RightButtonCtrl->SetBtnMarry();
+  NormalInfoCtrl->SetUI(true);
+  HideSubViews();
+  ShowRightButtons();
+}
+
 void FavorableView::OpenMainView() {
   SetCharImg();
   RightButtonCtrl->SetBtnMarry();

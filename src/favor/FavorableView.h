@@ -40,6 +40,8 @@ class FavorableView : public UIPanel {
   void OpenAVGView();
   void OpenGiftView();
   void OpenMainView();
+  // Shows the view in its main mode, unless it is shown: the scene built again comes back to a sub-view over it.
+  void ShowUnder();
   void OnPanelClose() override;
 
   // The doll choice has closed, with a choice or without.
