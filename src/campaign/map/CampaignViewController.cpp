@@ -17,6 +17,7 @@ constexpr float kButtonsAway = -160;
 
 void OpenSearch() { NotificationHandler::Send("OpenMapPanels", {"SearchPanel"}); }
 MapSceneController* CampaignsMap() { return GameMediator::Shown<MapSceneController>(); }
+std::string shownCampaign;
 
 }  // namespace
 
@@ -34,7 +35,14 @@ void CampaignViewController::LoadPanel() {
   ReportLoaded();
 }
 
+void CampaignViewController::RestoreShownCampaign() {
+  if (shownCampaign.empty()) return;
+  ActiveStage().ActiveZoneID = RequireCampaign(shownCampaign).ZoneID;
+  ActiveStage().ActiveCampaignID = shownCampaign;
+}
+
 void CampaignViewController::LoadCampaign(const std::string& campaignId) {
+  shownCampaign = campaignId;
   if (auto* map = CampaignsMap()) map->CampLoader->LoadCampMap(campaignId, MapMode::Main);
   InfoPanel->SetData();
   RewardPanel->SetData(campaignId);

@@ -18,6 +18,9 @@ class CampaignViewController : public MapPanel {
   void UpdateCampPanel();
   void ShowButtons();
   void HideButtons();
+  // Other scenes set the active campaign for their own stages, the training ground's among them: the map, entered
+  // again with this panel on top, gives it back the campaign that the panel showed.
+  static void RestoreShownCampaign();
 
   void Bind(Binder& bind) override;
 

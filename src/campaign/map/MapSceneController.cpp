@@ -32,6 +32,9 @@ void MapSceneController::Bind(Binder& bind) {
 void MapSceneController::InitializeScene() {
   SceneRoot::InitializeScene();
   MRoot->SetData(0);
+  if (const auto* stack = PanelManager::Instance().PanelStack.Find(SceneName);
+      stack && !stack->empty() && stack->back() == "CampaignPanel")
+    CampaignViewController::RestoreShownCampaign();
   // A battle may have opened stages since the scene was left, and the refreshes meanwhile passed its cards by.
   CampLoader->UpdateSpots();
   _MapPanel->Loader->UpdateCampaignData();
