@@ -94,6 +94,13 @@ void ExpectPlaying(const DriverLine& line) {
   }
 }
 
+// "expect silent CATEGORY": nothing of that category plays now. It does not wait, so that a cue which would end by
+// itself is caught where it plays on.
+void ExpectSilent(const DriverLine& line) {
+  if (const std::vector<std::string> heard = Sound::PlayingCues(line.Word(0)); !heard.empty())
+    Fail("{} plays {}", line.Word(0), Join(heard, " "));
+}
+
 // "expect volume CATEGORY N": the mixer gives the category that volume.
 void ExpectVolume(const DriverLine& line) {
   const float wanted = line.Number(1);
@@ -138,6 +145,7 @@ void ExpectBar(const DriverLine&) {
   Driver::AddVerb("send", Send);
   Driver::AddVerb("expect played", ExpectPlayed);
   Driver::AddVerb("expect playing", ExpectPlaying);
+  Driver::AddVerb("expect silent", ExpectSilent);
   Driver::AddVerb("expect volume", ExpectVolume);
   Driver::AddVerb("sounds", ListSounds);
   Driver::AddVerb("expect bar", ExpectBar);

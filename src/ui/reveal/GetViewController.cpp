@@ -172,6 +172,8 @@ void GetViewController::DisableBtnShare2Twitter() { BtnShare2Twitter->SetVisible
 
 void GetViewController::Skip2DrawSettlement() {
   IsSkip = true;
+  // As a close would: her voice ends with her reveal, before the next reveal may start its own.
+  CVManager::Instance->StopCVSound();
   HideNow();
   if (skipCallBack_) skipCallBack_();
 }
