@@ -2351,27 +2351,6 @@ class FramePainter {
     };
     const bool anyNew = std::ranges::any_of(staged_, isNew, &Substitute::first);
     if (!anyNew && ahead_.pending.empty()) return;
-    // From the last mark to the first, where the new pictures show, but for what a later mark that stays covers. What
-    // a cover above the kept marks hides is owed as in the kept picture, which this one becomes.
-    repairs_.clear();
-    CoversAbove(frame, count, upperCovers_, true);
-    repairCovers_ = upperCovers_;
-    for (std::size_t index = count; index-- > 0;) {
-      const Mark& mark = frame.marks[index];
-      const Texture* texture = MarkTexture(mark);
-      if (!texture || std::ranges::find(staged_, texture, &Substitute::first) == staged_.end()) {
-        if (!IsEmpty(mark.cover)) Keep(repairCovers_, mark.cover);
-        continue;
-      }
-      if (!isNew(texture)) continue;
-      changed_.clear();
-      if (!StagedPixels(mark, changed_)) changed_.assign(1, mark.box);
-      for (const PixelBox& box : changed_) {
-        Uncover(box, repairCovers_);
-        repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
-        Owe(box);
-      }
-    }
     // The marks as they will be: what a staged picture that is not all opaque covers follows its pixels.
     aheadFrame_ = frame;
     for (std::size_t index = 0; index < count; ++index) {
@@ -2386,6 +2365,27 @@ class FramePainter {
       Bound(list, list.Pieces()[mark.piece], step.testDepth, bound, aheadBands_, texture->Staged());
       mark.cover = bound.cover;
       mark.solid = bound.solid;
+    }
+    // From the last mark to the first, where the new pictures show, but for what a later mark covers as it will be: a
+    // movie's new pixels beneath the opaque rows of a movie over it are not seen. What a cover above the kept marks
+    // hides is owed as in the kept picture, which this one becomes.
+    repairs_.clear();
+    CoversAbove(frame, count, upperCovers_, true);
+    repairCovers_ = upperCovers_;
+    for (std::size_t index = count; index-- > 0;) {
+      const Mark& mark = frame.marks[index];
+      const Texture* texture = MarkTexture(mark);
+      const PixelBox cover = aheadFrame_.marks[index].cover;
+      if (texture && std::ranges::find(staged_, texture, &Substitute::first) != staged_.end() && isNew(texture)) {
+        changed_.clear();
+        if (!StagedPixels(mark, changed_)) changed_.assign(1, mark.box);
+        for (const PixelBox& box : changed_) {
+          Uncover(box, repairCovers_);
+          repairs_.insert(repairs_.end(), parts_.begin(), parts_.end());
+          Owe(box);
+        }
+      }
+      if (!IsEmpty(cover)) Keep(repairCovers_, cover);
     }
     WithGpu([&] {
       if (fresh && (!ahead_.picture || ahead_.picture->Size() != screen->Size() || ahead_.context != now_.context))

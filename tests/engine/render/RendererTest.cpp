@@ -1397,6 +1397,59 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
   EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole());
 }
 
+// Two movies show their next pictures together, the sky beneath the land: the sky's new pixels that the land's opaque
+// rows will hide are not drawn ahead, so the frames before cost what the land's own change does, and each frame shows
+// what drawing every piece shows.
+TEST_F(RendererTest, WhatAMovieAboveWillHideOfTheOneBeneathIsNotDrawnAhead) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 32;
+  std::vector<std::uint8_t> sky(kSide * kSide * 4), land(kSide * kSide * 4);
+  for (std::size_t at = 0; at < sky.size(); ++at) {
+    const auto row = static_cast<int>(at / (kSide * 4));
+    sky[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 3);
+    land[at] = at % 4 != 3 ? static_cast<std::uint8_t>(at * 5) : row < 10 ? 20 + 7 * row : 255;
+  }
+  const auto skyMovie = MovieOf(kSide, sky), landMovie = MovieOf(kSide, land, false);
+  int frame = 0;
+  Sketch sketch([&](DrawList& list) { SkyLandAndAPiece(list, skyMovie.get(), landMovie.get(), frame); });
+  const auto drawnWhole = [&] {
+    const auto skyNow = MovieOf(kSide, sky), landNow = MovieOf(kSide, land, false);
+    return DrawnWhole([&](DrawList& list) { SkyLandAndAPiece(list, skyNow.get(), landNow.get(), frame); });
+  };
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  // The land changes in its clear top corner, and the sky with it or not.
+  const auto callsAhead = [&](std::optional<Texture::TexelBox> skyBox) {
+    std::vector<std::uint8_t> nextSky = sky, nextLand = land;
+    ChangeTexels(nextLand, kSide, {0, 0, 4, 4}, -1);
+    landMovie->Stage(kSide, kSide, nextLand, false, true, {{0, 0, 4, 4}});
+    if (skyBox) {
+      ChangeTexels(nextSky, kSide, *skyBox, -1);
+      skyMovie->Stage(kSide, kSide, nextSky, true, true, {*skyBox});
+    }
+    int calls = 0;
+    for (int light = 0; light < 2; ++light) {
+      ++frame;
+      EXPECT_TRUE(Renderer::RenderFrame(RenderMode::Draw));
+      EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
+      calls += Renderer::Stats().drawCalls;
+    }
+    land = nextLand;
+    landMovie->ShowStaged();
+    if (skyBox) {
+      sky = nextSky;
+      skyMovie->ShowStaged();
+    }
+    ++frame;
+    EXPECT_TRUE(Renderer::RenderFrame(RenderMode::Draw));
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
+    return calls;
+  };
+  const int landAlone = callsAhead({});
+  // Beneath the land's opaque rows, then up where the land lets it show.
+  EXPECT_EQ(callsAhead(Texture::TexelBox{0, 24, 32, 28}), landAlone);
+  callsAhead(Texture::TexelBox{0, 2, 32, 28});
+}
+
 // A part of a rig is mostly transparent around its shape, and its picture lies in an atlas beside another one. Where it
 // samples only transparent texels it is not drawn, and what it changes is only around what it shows: turned, shrunk
 // to its smaller levels or magnified, moving by fractions of a pixel under glass, each frame shows what drawing every
