@@ -96,6 +96,19 @@ std::vector<std::uint8_t> ManyColours(int side, int step) {
   return pixels;
 }
 
+// A sky of many colours, opaque, and a land of others whose rows from the tenth down are opaque, the rest clearer the
+// higher they are: two movies' first pictures.
+constexpr int kSkySide = 32;
+std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> SkyAndLand() {
+  std::vector<std::uint8_t> sky(kSkySide * kSkySide * 4), land(kSkySide * kSkySide * 4);
+  for (std::size_t at = 0; at < sky.size(); ++at) {
+    const auto row = static_cast<int>(at / (kSkySide * 4));
+    sky[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 3);
+    land[at] = at % 4 != 3 ? static_cast<std::uint8_t>(at * 5) : row < 10 ? 20 + 7 * row : 255;
+  }
+  return {std::move(sky), std::move(land)};
+}
+
 // A movie whose first picture is `pixels`.
 TexturePtr MovieOf(int side, const std::vector<std::uint8_t>& pixels, bool opaque = true) {
   TexturePtr movie = Texture::CreateStream(side, side);
@@ -1285,13 +1298,8 @@ TEST_F(RendererTest, ScatteredSpotsOfAMovieAreMendedApart) {
 // drawn ahead draws less than one that mends the kept picture itself.
 TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameShows) {
   Screen::SetSize(256, 256);
-  constexpr int kSide = 32;
-  std::vector<std::uint8_t> sky(kSide * kSide * 4), land(kSide * kSide * 4);
-  for (std::size_t at = 0; at < sky.size(); ++at) {
-    const auto row = static_cast<int>(at / (kSide * 4));
-    sky[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 3);
-    land[at] = at % 4 != 3 ? static_cast<std::uint8_t>(at * 5) : row < 10 ? 20 + 7 * row : 255;
-  }
+  constexpr int kSide = kSkySide;
+  auto [sky, land] = SkyAndLand();
   const auto skyMovie = MovieOf(kSide, sky), landMovie = MovieOf(kSide, land, false);
   int frame = 0;
   const auto drawWith = [&](DrawList& list, Texture* skyPicture, Texture* landPicture) {
@@ -1402,29 +1410,23 @@ TEST_F(RendererTest, AKeptPictureDrawnAheadOfAMoviesNextFrameShowsWhatThatFrameS
 // what drawing every piece shows.
 TEST_F(RendererTest, WhatAMovieAboveWillHideOfTheOneBeneathIsNotDrawnAhead) {
   Screen::SetSize(256, 256);
-  constexpr int kSide = 32;
-  std::vector<std::uint8_t> sky(kSide * kSide * 4), land(kSide * kSide * 4);
-  for (std::size_t at = 0; at < sky.size(); ++at) {
-    const auto row = static_cast<int>(at / (kSide * 4));
-    sky[at] = at % 4 == 3 ? 255 : static_cast<std::uint8_t>(at * 3);
-    land[at] = at % 4 != 3 ? static_cast<std::uint8_t>(at * 5) : row < 10 ? 20 + 7 * row : 255;
-  }
-  const auto skyMovie = MovieOf(kSide, sky), landMovie = MovieOf(kSide, land, false);
+  auto [sky, land] = SkyAndLand();
+  const auto skyMovie = MovieOf(kSkySide, sky), landMovie = MovieOf(kSkySide, land, false);
   int frame = 0;
   Sketch sketch([&](DrawList& list) { SkyLandAndAPiece(list, skyMovie.get(), landMovie.get(), frame); });
   const auto drawnWhole = [&] {
-    const auto skyNow = MovieOf(kSide, sky), landNow = MovieOf(kSide, land, false);
+    const auto skyNow = MovieOf(kSkySide, sky), landNow = MovieOf(kSkySide, land, false);
     return DrawnWhole([&](DrawList& list) { SkyLandAndAPiece(list, skyNow.get(), landNow.get(), frame); });
   };
   for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
   // The land changes in its clear top corner, and the sky with it or not.
   const auto callsAhead = [&](std::optional<Texture::TexelBox> skyBox) {
     std::vector<std::uint8_t> nextSky = sky, nextLand = land;
-    ChangeTexels(nextLand, kSide, {0, 0, 4, 4}, -1);
-    landMovie->Stage(kSide, kSide, nextLand, false, true, {{0, 0, 4, 4}});
+    ChangeTexels(nextLand, kSkySide, {0, 0, 4, 4}, -1);
+    landMovie->Stage(kSkySide, kSkySide, nextLand, false, true, {{0, 0, 4, 4}});
     if (skyBox) {
-      ChangeTexels(nextSky, kSide, *skyBox, -1);
-      skyMovie->Stage(kSide, kSide, nextSky, true, true, {*skyBox});
+      ChangeTexels(nextSky, kSkySide, *skyBox, -1);
+      skyMovie->Stage(kSkySide, kSkySide, nextSky, true, true, {*skyBox});
     }
     int calls = 0;
     for (int light = 0; light < 2; ++light) {
