@@ -1,6 +1,7 @@
 #include "engine/media/MoviePlayer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <future>
 
@@ -18,6 +19,8 @@ namespace velkars {
 // A started movie. One frame is decoded ahead, on another thread: one that an earlier frame left idle, as a new thread
 // for each frame costs its start and end, and on a busy machine may wait a tick before it first runs.
 struct MoviePlayer::Reel {
+  static inline std::atomic<std::uint64_t> reels = 0;
+
   explicit Reel(std::string bytes) : decoder(std::move(bytes)) {}
 
   // The pixels of the frame shown before go back to the decoder, which fills them with the next one.
@@ -71,8 +74,9 @@ struct MoviePlayer::Reel {
         if (stagedIndex < 0 && texture) {
           VideoFrame frame = pending.get();
           const bool within = IsNext(frame);
+          // A frame's pixels are the same each time round the movie.
           texture->Stage(frame.width, frame.height, std::move(frame.pixels), frame.opaque, within,
-                         std::move(frame.changed));
+                         std::move(frame.changed), serial << 32 | static_cast<std::uint32_t>(frame.index + 1));
           stagedIndex = frame.index;
           stagedSerial = frame.serial;
         }
@@ -95,6 +99,7 @@ struct MoviePlayer::Reel {
   }
 
   VideoDecoder decoder;
+  const std::uint64_t serial = ++reels;  // Tells this reel's frames from those of any other.
   std::future<VideoFrame> pending;
   TexturePtr texture;
   std::vector<std::uint8_t> spare;

@@ -922,12 +922,13 @@ void Gpu::Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, Blu
   glBindVertexArray(vertexArray_);
 }
 
-void Gpu::Copy(Texture& source, Texture& target, PixelBox box) {
+void Gpu::Copy(Texture& source, PixelBox from, Texture& target, PixelBox to) {
   MakeTarget(source);
-  BindTarget(target, box, box, true);
+  BindTarget(target, to, to, true);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_.at(source.gpu_.framebuffer).framebuffer);
-  const int bottom = target.height_ - box.top, top = target.height_ - box.bottom;
-  glBlitFramebuffer(box.left, bottom, box.right, top, box.left, bottom, box.right, top, GL_COLOR_BUFFER_BIT,
+  const int fromBottom = source.height_ - from.top, fromTop = source.height_ - from.bottom;
+  const int bottom = target.height_ - to.top, top = target.height_ - to.bottom;
+  glBlitFramebuffer(from.left, fromBottom, from.right, fromTop, to.left, bottom, to.right, top, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
 }
 

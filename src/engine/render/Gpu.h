@@ -88,7 +88,9 @@ class Gpu {
                                                        bool withSmaller);
   void Blur(Texture& source, PixelBox from, Texture& target, PixelBox to, BlurSettings settings);
   // Copies the box's pixels from one render target to the same place in another of the same size.
-  void Copy(Texture& source, Texture& target, PixelBox box);
+  void Copy(Texture& source, Texture& target, PixelBox box) { Copy(source, box, target, box); }
+  // Copies the pixels of `from` into `to`, a box of the same size in any render target.
+  void Copy(Texture& source, PixelBox from, Texture& target, PixelBox to);
   std::vector<std::uint8_t> Read(Texture& target);
   // The window's back buffer, its bottom row first.
   std::vector<std::uint8_t> ReadWindow(int width, int height);

@@ -585,6 +585,7 @@ class FramePainter {
     now_.steps.clear();
     now_.listCount = 0;
     now_.context = drawing_ ? Gpu::Get().Context() : 0;
+    if (drawing_) DropOldAheadCopies();
     items_.clear();
     for (const auto& [drawable, serial] : Drawable::AllDrawn())
       Guard("drawing", [&] { items_.push_back({drawable, serial, drawable->Placement()}); });
@@ -2406,7 +2407,7 @@ class FramePainter {
       const auto now = std::span(ahead_.pending).first(done);
       if (fresh) CopyApart(ahead_.pending);
       substitutes_ = staged_;
-      DrawKept(aheadFrame_, 0, count, now, *ahead_.picture);
+      DrawAhead(count, now);
       ahead_.drawn.insert(ahead_.drawn.end(), now.begin(), now.end());
       substitutes_ = {};
       ahead_.pending.erase(ahead_.pending.begin(), ahead_.pending.begin() + static_cast<std::ptrdiff_t>(done));
@@ -2423,6 +2424,84 @@ class FramePainter {
     for (const auto& [texture, staged] : staged_) {
       if (isNew(texture)) ahead_.applied.emplace_back(texture, texture->StagedRevision());
     }
+  }
+
+  // What the regions of the marks drawn ahead show, or 0 where that is not known: a staged picture that does not name
+  // its pixels, or marks that may leave some pixels of a region as they were.
+  std::uint64_t AheadKey(std::size_t count, std::span<const PixelBox> regions) const {
+    if (count == 0) return 0;
+    const Mark& first = aheadFrame_.marks[0];
+    if (now_.steps[first.step].kind != GpuStep::Kind::Clear || !Encloses(first.cover, WholeOf(*screen))) return 0;
+    std::uint64_t key = MixAll(29, count, regions.size(), screen->Width(), screen->Height());
+    for (std::size_t index = 0; index < count; ++index) {
+      const Mark& mark = aheadFrame_.marks[index];
+      std::uint64_t hash = mark.hash;
+      if (const Texture* texture = MarkTexture(mark);
+          texture && std::ranges::find(substitutes_, texture, &Substitute::first) != substitutes_.end()) {
+        if (texture->StagedContent() == 0) return 0;
+        hash = Mix(mark.pairing, texture->StagedContent());
+      }
+      key = Mix(key, hash);
+    }
+    for (const PixelBox& region : regions) key = MixBox(key, region);
+    return key;
+  }
+
+  // Draws the regions of the picture drawn ahead, or copies them from where they were drawn showing the same: a
+  // looping movie stages the same pictures each time round, over the same marks.
+  void DrawAhead(std::size_t count, std::span<const PixelBox> regions) {
+    const std::uint64_t key = AheadKey(count, regions);
+    if (const auto found = key ? std::ranges::find(aheadCopies_, key, &AheadCopy::key) : aheadCopies_.end();
+        found != aheadCopies_.end()) {
+      found->lastUsed = frameNumber;
+      for (std::size_t at = 0; at < regions.size(); ++at)
+        gpu_->Copy(*found->picture, found->places[at], *ahead_.picture, regions[at]);
+      if (apart_.ids.first != 0)
+        for (const PixelBox& region : regions) apart_.grid.Add(region);
+      return;
+    }
+    DrawKept(aheadFrame_, 0, count, regions, *ahead_.picture);
+    if (key) KeepAheadCopy(key, regions);
+  }
+
+  // The regions side by side in rows of the screen's width, in a picture of their own.
+  void KeepAheadCopy(std::uint64_t key, std::span<const PixelBox> regions) {
+    constexpr std::int64_t kMostScreens = 8;  // Of pixels, in all the copies kept.
+    const int width = screen->Width();
+    AheadCopy copy{.key = key, .lastUsed = frameNumber};
+    int x = 0, y = 0, row = 0;
+    for (const PixelBox& region : regions) {
+      const int across = region.right - region.left, high = region.top - region.bottom;
+      if (x + across > width) x = 0, y += row, row = 0;
+      copy.places.push_back({x, y, x + across, y + high});
+      x += across;
+      row = std::max(row, high);
+    }
+    const std::int64_t pixels = std::int64_t{width} * (y + row), most = kMostScreens * Area(WholeOf(*screen));
+    if (pixels <= 0 || pixels > most) return;
+    const auto size = [](const AheadCopy& kept) { return Area(WholeOf(*kept.picture)); };
+    std::int64_t total = pixels;
+    for (const AheadCopy& kept : aheadCopies_) total += size(kept);
+    // The copy used longest ago makes room.
+    while (total > most) {
+      const auto oldest = std::ranges::min_element(aheadCopies_, {}, &AheadCopy::lastUsed);
+      total -= size(*oldest);
+      aheadCopies_.erase(oldest);
+    }
+    copy.picture = Texture::CreateRenderTarget(width, y + row, "Regions drawn ahead");
+    for (std::size_t at = 0; at < regions.size(); ++at)
+      gpu_->Copy(*ahead_.picture, regions[at], *copy.picture, copy.places[at]);
+    aheadCopies_.push_back(std::move(copy));
+  }
+
+  // A copy not used for a while belongs to a movie no longer shown, or to its pictures over marks since gone.
+  void DropOldAheadCopies() {
+    constexpr std::uint64_t kUnusedFrames = 300;
+    if (aheadCopiesContext_ != now_.context) {
+      aheadCopies_.clear();
+      aheadCopiesContext_ = now_.context;
+    }
+    std::erase_if(aheadCopies_, [&](const AheadCopy& copy) { return copy.lastUsed + kUnusedFrames < frameNumber; });
   }
 
   // Makes the picture drawn ahead the kept one, but where it is yet to be drawn before it shows, in this frame or a
@@ -3098,6 +3177,15 @@ class FramePainter {
     std::vector<std::pair<const Texture*, std::uint64_t>> applied;
     std::vector<PixelBox> pending, drawn;  // Where it is yet to be drawn, and where it was drawn.
   } ahead_;
+  // Regions drawn ahead, by what they show, and where each lies in their picture.
+  struct AheadCopy {
+    std::uint64_t key = 0;
+    TexturePtr picture;
+    std::vector<PixelBox> places;
+    std::uint64_t lastUsed = 0;
+  };
+  std::vector<AheadCopy> aheadCopies_;
+  int aheadCopiesContext_ = 0;
   // Where the kept picture and the one drawn ahead, known by their ids, may differ since one was copied into the other.
   struct {
     std::pair<std::uint64_t, std::uint64_t> ids;

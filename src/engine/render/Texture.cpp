@@ -277,7 +277,7 @@ void Texture::UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vec
 }
 
 void Texture::Stage(int width, int height, std::vector<std::uint8_t> rgba, bool opaque, bool within,
-                    std::vector<TexelBox> changed) {
+                    std::vector<TexelBox> changed, std::uint64_t content) {
   stagedRevision_ = 0;
   if (kind_ != Kind::Stream || width <= 0 || height <= 0 || rgba.size() != std::size_t{4} * width * height) return;
   if (!staged_) staged_ = CreateStream(width, height, name_ + " staged");
@@ -332,6 +332,7 @@ void Texture::Stage(int width, int height, std::vector<std::uint8_t> rgba, bool 
     });
   }
   stagedRevision_ = NewRevision();
+  stagedContent_ = content;
 }
 
 void Texture::ShowStaged() {

@@ -113,15 +113,19 @@ class Texture {
   void UpdateWithin(std::vector<std::uint8_t> rgba, bool opaque, std::vector<TexelBox> changed);
   // A stream's next pixels, given ahead of the frame that shows them, so that what shows them can be drawn ahead: the
   // texture keeps its present pixels until ShowStaged, which updates it as Update (or UpdateWithin, with the boxes
-  // outside which they are the present ones) would, and gives it StagedRevision. Any other change drops them.
+  // outside which they are the present ones) would, and gives it StagedRevision. Any other change drops them. A
+  // `content` other than 0 names the pixels themselves, the same whenever the same pixels are staged again, as a
+  // looping movie's frame is.
   void Stage(int width, int height, std::vector<std::uint8_t> rgba, bool opaque, bool within,
-             std::vector<TexelBox> changed);
+             std::vector<TexelBox> changed, std::uint64_t content = 0);
   void ShowStaged();
   // The pixels of a stream that the last UpdateWithin or ShowStaged replaced, to be filled again: a movie's next frame
   // then needs no new buffer. Empty when there are none.
   std::vector<std::uint8_t> TakeReplacedPixels() { return std::exchange(replaced_, {}); }
   // 0 when nothing is staged.
   std::uint64_t StagedRevision() const { return stagedRevision_; }
+  // What Stage was told of the staged pixels; 0 when nothing is staged or nothing was told.
+  std::uint64_t StagedContent() const { return stagedRevision_ ? stagedContent_ : 0; }
   // The staged pixels as a texture of their own, and the boxes outside which they are the present ones: none known
   // for a whole update, in which case it answers false.
   Texture* Staged() const { return stagedRevision_ ? staged_.get() : nullptr; }
@@ -208,6 +212,7 @@ class Texture {
   std::vector<Change> changes_;
   // What Stage was given.
   std::uint64_t stagedRevision_ = 0;
+  std::uint64_t stagedContent_ = 0;
   TexturePtr staged_;
   std::vector<TexelBox> stagedChanges_, stagedShown_;
   bool stagedWithin_ = false;

@@ -89,7 +89,7 @@ TEST_F(MoviePlayerTest, BehindAWindowPicturesArriveFromAnotherThread) {
 }
 
 // Behind a window the next frame, decoded before it is due, is staged while the present one still shows; once due it
-// shows at once, with the revision that was staged for it.
+// shows at once, with the revision that was staged for it. Each frame's pixels are staged under a name of their own.
 TEST_F(MoviePlayerTest, BehindAWindowTheNextFrameIsStagedBeforeItIsDue) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Window::Open("", 64, 64);
@@ -98,10 +98,14 @@ TEST_F(MoviePlayerTest, BehindAWindowTheNextFrameIsStagedBeforeItIsDue) {
   player.Advance(0.95f);
   while (!player.Picture()->StagedRevision()) std::this_thread::yield();
   EXPECT_TRUE(ShowsRed());
-  const std::uint64_t staged = player.Picture()->StagedRevision();
+  const std::uint64_t staged = player.Picture()->StagedRevision(), content = player.Picture()->StagedContent();
+  EXPECT_NE(content, 0u);
   player.Advance(0.1f);
   EXPECT_FALSE(ShowsRed());
   EXPECT_EQ(player.Picture()->Revision(), staged);
+  while (!player.Picture()->StagedRevision()) std::this_thread::yield();
+  EXPECT_NE(player.Picture()->StagedContent(), 0u);
+  EXPECT_NE(player.Picture()->StagedContent(), content);
   player.Stop();
   Window::Close();
 }

@@ -1452,6 +1452,65 @@ TEST_F(RendererTest, WhatAMovieAboveWillHideOfTheOneBeneathIsNotDrawnAhead) {
   callsAhead(Texture::TexelBox{0, 2, 32, 28});
 }
 
+// A looping movie stages the same pictures each time round, naming them: the second time, what was drawn ahead for each
+// is copied rather than drawn, but where the marks over it have changed since, and each frame shows what drawing every
+// piece shows.
+TEST_F(RendererTest, WhatWasDrawnAheadOfALoopingMoviesPictureIsCopiedTheNextTimeRound) {
+  Screen::SetSize(256, 256);
+  auto [sky, land] = SkyAndLand();
+  const auto skyMovie = MovieOf(kSkySide, sky), landPicture = MovieOf(kSkySide, land, false);
+  int frame = 0;
+  float veil = 0.4f;
+  // A veil over the sky and the land, and a piece that moves above them.
+  const auto drawWith = [&](DrawList& list, Texture* skyPicture) {
+    Fill(list, {0, 0, 256, 256}, {.texture = skyPicture});
+    Fill(list, {0, 0, 256, 190}, {.texture = landPicture.get()});
+    Fill(list, {60, 150, 120, 60}, {.tint = {0.2f, 0.3f, 0.4f, veil}});
+    Fill(list, {20.0f + 3 * frame, 100, 20, 20}, {.tint = {0, 1, 0}});
+  };
+  Sketch sketch([&](DrawList& list) { drawWith(list, skyMovie.get()); });
+  const auto drawnWhole = [&] {
+    const auto skyNow = MovieOf(kSkySide, sky);
+    return DrawnWhole([&](DrawList& list) { drawWith(list, skyNow.get()); });
+  };
+  for (frame = -12; frame < 0; ++frame) Renderer::RenderFrame(RenderMode::Draw);
+  // Three pictures, each the first but within its box.
+  const Texture::TexelBox boxes[] = {{}, {2, 2, 20, 12}, {10, 8, 30, 30}};
+  std::vector<std::vector<std::uint8_t>> pictures(3, sky);
+  for (std::size_t at = 1; at < 3; ++at) ChangeTexels(pictures[at], kSkySide, boxes[at], -1);
+  std::vector<int> calls;
+  for (int step = 1; step <= 9; ++step) {
+    const int shown = (step - 1) % 3, next = step % 3;
+    // The last time round, beneath another veil that has settled.
+    if (step == 7) {
+      veil = 0.6f;
+      for (int still = 0; still < 12; ++still, ++frame) Renderer::RenderFrame(RenderMode::Draw);
+    }
+    std::vector<Texture::TexelBox> changed;
+    for (const int at : {shown, next})
+      if (at > 0) changed.push_back(boxes[at]);
+    skyMovie->Stage(kSkySide, kSkySide, pictures[next], true, true, changed, static_cast<std::uint64_t>(next + 1));
+    int ahead = 0;
+    for (int light = 0; light < 2; ++light) {
+      ++frame;
+      EXPECT_TRUE(Renderer::RenderFrame(RenderMode::Draw));
+      EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
+      ahead += Renderer::Stats().drawCalls;
+    }
+    calls.push_back(ahead);
+    sky = pictures[next];
+    skyMovie->ShowStaged();
+    ++frame;
+    EXPECT_TRUE(Renderer::RenderFrame(RenderMode::Draw));
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
+  }
+  // Copied the second time round, and drawn again the third, beneath the other veil.
+  for (std::size_t at = 3; at < 6; ++at) {
+    EXPECT_LT(calls[at], calls[at - 3]) << at;
+    EXPECT_GT(calls[at + 3], calls[at]) << at;
+  }
+}
+
 // A part of a rig is mostly transparent around its shape, and its picture lies in an atlas beside another one. Where it
 // samples only transparent texels it is not drawn, and what it changes is only around what it shows: turned, shrunk
 // to its smaller levels or magnified, moving by fractions of a pixel under glass, each frame shows what drawing every
