@@ -175,6 +175,17 @@ class RendererTest : public EngineTest {
     Fill(list, {0, 0, 64, 64}, {.tint = {0, 0, 0, 0.3f}});
     Fill(list, {moving.x, moving.y, 9, 9}, {.texture = glass.get(), .tint = {1, 0.5f, 0}});
   }
+  // Draws as many frames, each of which must show what drawing every piece shows, and answers their draw calls.
+  static int DrawFramesShowingAll(int count, int& frame, const std::function<std::vector<std::uint8_t>()>& whole) {
+    int calls = 0;
+    for (int drawn = 0; drawn < count; ++drawn) {
+      ++frame;
+      EXPECT_TRUE(Renderer::RenderFrame(RenderMode::Draw));
+      EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == whole()) << "frame " << frame;
+      calls += Renderer::Stats().drawCalls;
+    }
+    return calls;
+  }
   // What the sketch draws, each call as it is, without the renderer leaving out anything hidden or choosing a
   // faster way: the pixels of the screen's picture.
   // Through a camera's view and projection when one is given.
@@ -1428,22 +1439,14 @@ TEST_F(RendererTest, WhatAMovieAboveWillHideOfTheOneBeneathIsNotDrawnAhead) {
       ChangeTexels(nextSky, kSkySide, *skyBox, -1);
       skyMovie->Stage(kSkySide, kSkySide, nextSky, true, true, {*skyBox});
     }
-    int calls = 0;
-    for (int light = 0; light < 2; ++light) {
-      ++frame;
-      EXPECT_TRUE(Renderer::RenderFrame(RenderMode::Draw));
-      EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
-      calls += Renderer::Stats().drawCalls;
-    }
+    const int calls = DrawFramesShowingAll(2, frame, drawnWhole);
     land = nextLand;
     landMovie->ShowStaged();
     if (skyBox) {
       sky = nextSky;
       skyMovie->ShowStaged();
     }
-    ++frame;
-    EXPECT_TRUE(Renderer::RenderFrame(RenderMode::Draw));
-    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
+    DrawFramesShowingAll(1, frame, drawnWhole);
     return calls;
   };
   const int landAlone = callsAhead({});
@@ -1490,19 +1493,10 @@ TEST_F(RendererTest, WhatWasDrawnAheadOfALoopingMoviesPictureIsCopiedTheNextTime
     for (const int at : {shown, next})
       if (at > 0) changed.push_back(boxes[at]);
     skyMovie->Stage(kSkySide, kSkySide, pictures[next], true, true, changed, static_cast<std::uint64_t>(next + 1));
-    int ahead = 0;
-    for (int light = 0; light < 2; ++light) {
-      ++frame;
-      EXPECT_TRUE(Renderer::RenderFrame(RenderMode::Draw));
-      EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
-      ahead += Renderer::Stats().drawCalls;
-    }
-    calls.push_back(ahead);
+    calls.push_back(DrawFramesShowingAll(2, frame, drawnWhole));
     sky = pictures[next];
     skyMovie->ShowStaged();
-    ++frame;
-    EXPECT_TRUE(Renderer::RenderFrame(RenderMode::Draw));
-    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == drawnWhole()) << "frame " << frame;
+    DrawFramesShowingAll(1, frame, drawnWhole);
   }
   // Copied the second time round, and drawn again the third, beneath the other veil.
   for (std::size_t at = 3; at < 6; ++at) {
