@@ -9,6 +9,7 @@
 #include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -2464,30 +2465,28 @@ class FramePainter {
     if (key) KeepAheadCopy(key, regions);
   }
 
-  // The regions side by side in rows of the screen's width, in a picture of their own.
+  // The regions side by side in rows of the screen's width, the tallest first, in a picture of their own. Once the
+  // copies kept hold as many pixels as they may, no more are kept until some go unused: a loop longer than they hold
+  // is then copied in part, where dropping the oldest would drop each before it came round again.
   void KeepAheadCopy(std::uint64_t key, std::span<const PixelBox> regions) {
     constexpr std::int64_t kMostScreens = 8;  // Of pixels, in all the copies kept.
     const int width = screen->Width();
-    AheadCopy copy{.key = key, .lastUsed = frameNumber};
+    const auto high = [](PixelBox box) { return box.top - box.bottom; };
+    std::vector<std::size_t> order(regions.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t at) { return high(regions[at]); });
+    AheadCopy copy{.key = key, .places = std::vector<PixelBox>(regions.size()), .lastUsed = frameNumber};
     int x = 0, y = 0, row = 0;
-    for (const PixelBox& region : regions) {
-      const int across = region.right - region.left, high = region.top - region.bottom;
+    for (const std::size_t at : order) {
+      const int across = regions[at].right - regions[at].left;
       if (x + across > width) x = 0, y += row, row = 0;
-      copy.places.push_back({x, y, x + across, y + high});
+      copy.places[at] = {x, y, x + across, y + high(regions[at])};
       x += across;
-      row = std::max(row, high);
+      row = std::max(row, high(regions[at]));
     }
-    const std::int64_t pixels = std::int64_t{width} * (y + row), most = kMostScreens * Area(WholeOf(*screen));
-    if (pixels <= 0 || pixels > most) return;
-    const auto size = [](const AheadCopy& kept) { return Area(WholeOf(*kept.picture)); };
-    std::int64_t total = pixels;
-    for (const AheadCopy& kept : aheadCopies_) total += size(kept);
-    // The copy used longest ago makes room.
-    while (total > most) {
-      const auto oldest = std::ranges::min_element(aheadCopies_, {}, &AheadCopy::lastUsed);
-      total -= size(*oldest);
-      aheadCopies_.erase(oldest);
-    }
+    std::int64_t total = std::int64_t{width} * (y + row);
+    for (const AheadCopy& kept : aheadCopies_) total += Area(WholeOf(*kept.picture));
+    if (y + row <= 0 || total > kMostScreens * Area(WholeOf(*screen))) return;
     copy.picture = Texture::CreateRenderTarget(width, y + row, "Regions drawn ahead");
     for (std::size_t at = 0; at < regions.size(); ++at)
       gpu_->Copy(*ahead_.picture, regions[at], *copy.picture, copy.places[at]);
