@@ -2486,7 +2486,8 @@ class FramePainter {
     }
     std::int64_t total = std::int64_t{width} * (y + row);
     for (const AheadCopy& kept : aheadCopies_) total += Area(WholeOf(*kept.picture));
-    if (y + row <= 0 || total > kMostScreens * Area(WholeOf(*screen))) return;
+    // No taller than the screen, which any graphics card holds.
+    if (y + row <= 0 || y + row > screen->Height() || total > kMostScreens * Area(WholeOf(*screen))) return;
     copy.picture = Texture::CreateRenderTarget(width, y + row, "Regions drawn ahead");
     for (std::size_t at = 0; at < regions.size(); ++at)
       gpu_->Copy(*ahead_.picture, regions[at], *copy.picture, copy.places[at]);
