@@ -80,6 +80,9 @@ struct Mark {
   // When tight, the bands of rows within its box, of its target's `bands`, outside which it shows nothing; none for the
   // whole box.
   std::uint32_t firstBand = 0, bandCount = 0;
+  // Of its target's `bands` too, further boxes that it covers, each in a band of its picture's rows, where its shape is
+  // wider or taller than the one `cover`; only cuts beneath it use them.
+  std::uint32_t firstCover = 0, coverCount = 0;
   std::uint64_t hiddenIn = 0;  // The damaged regions, by their number, within which a cover hides it.
   bool matched = false;        // The other frame draws it too, in the same order.
   std::uint32_t partner = 0;   // The mark that it matched.
@@ -97,7 +100,7 @@ struct TargetFrame {
   std::vector<Mark> marks;
   std::vector<PixelBox> damage;
   std::vector<PixelBox> changes;  // Of marks that show new pixels of the same picture, in their order.
-  std::vector<PixelBox> bands;    // Of tight marks, in their order.
+  std::vector<PixelBox> bands;    // Of tight marks, and marks' further covers, in their order.
   // For each damaged region, the runs of marks that a later cover hides in part, with the boxes left to draw them in.
   struct Cut {
     std::size_t first = 0, end = 0;
@@ -1063,6 +1066,10 @@ class FramePainter {
     mark.firstBand = Index(reuse_.bands->size());
     mark.bandCount = other.bandCount;
     reuse_.bands->insert(reuse_.bands->end(), bands.begin(), bands.end());
+    const auto covers = std::span(reuse_.before->bands).subspan(other.firstCover, other.coverCount);
+    mark.firstCover = Index(reuse_.bands->size());
+    mark.coverCount = other.coverCount;
+    reuse_.bands->insert(reuse_.bands->end(), covers.begin(), covers.end());
     mark.alike = Index(at + 1);
     reuse_.next = at + 1;
     reuse_.misses = 0;
@@ -1156,6 +1163,8 @@ class FramePainter {
             largest = Area(cover);
             mark.cover = cover;
           }
+          if (!texture->IsOpaque() && indices.size() == 6)
+            FurtherCovers(corners, uvs, *texture, sampled, inner, mark, bands);
         }
       }
       if (!IsUpright(corners, quadLow, quadHigh)) continue;
@@ -1268,11 +1277,38 @@ class FramePainter {
     return most <= 0.7f ? 1 : most <= 1.4f ? 4 : 8;
   }
 
+  // A shape that is not a box, as a rig's part, covers more than its largest box: in bands of its picture's rows, the
+  // largest box of each that the one cover does not hold, if large enough to cut what lies beneath.
+  static void FurtherCovers(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, const Texture& texture,
+                            int reach, PixelBox inner, Mark& mark, std::vector<PixelBox>& bands) {
+    constexpr int kBandPixels = 64;
+    constexpr int kMostBands = 8;
+    constexpr std::int64_t kSmallestCover = 64 * 64;
+    if (Area(mark.cover) < kSmallestCover) return;
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (const Vec2& uv : uvs)
+      low = std::min(low, (1 - uv.y) * texture.Size().y), high = std::max(high, (1 - uv.y) * texture.Size().y);
+    const int count = std::clamp((inner.top - inner.bottom) / kBandPixels, 1, kMostBands);
+    if (count < 2) return;
+    const int top = static_cast<int>(std::floor(low)), bottom = static_cast<int>(std::ceil(high));
+    const std::size_t first = bands.size();
+    for (int band = 0; band < count; ++band) {
+      const int from = top + (bottom - top) * band / count, to = top + (bottom - top) * (band + 1) / count;
+      const PixelBox cover = Intersection(InteriorCover(corners, uvs, texture, reach, from, to), inner);
+      if (Area(cover) < kSmallestCover || Encloses(mark.cover, cover)) continue;
+      bands.push_back(cover);
+    }
+    mark.firstCover = Index(first);
+    mark.coverCount = Index(bands.size() - first);
+  }
+
   // The largest upright box of pixels within a quad a b c d, flat before the camera and mapping an upright box of its
   // picture, that take their colour only from texels known to be opaque, `reach` texels from where they sample; empty
-  // when there is none. The quad may be turned or slanted: the box lies within the opaque part as it is drawn.
+  // when there is none. Only the rows of the picture from `fromRow` to `toRow` are asked. The quad may be turned or
+  // slanted: the box lies within the opaque part as it is drawn.
   static PixelBox InteriorCover(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
-                                const Texture& texture, int reach) {
+                                const Texture& texture, int reach, int fromRow = std::numeric_limits<int>::min(),
+                                int toRow = std::numeric_limits<int>::max()) {
     constexpr float kSlack = 1e-2f;
     const Vec2 texels = texture.Size();
     std::array<Vec2, 4> texel;
@@ -1295,9 +1331,9 @@ class FramePainter {
           (std::abs(at.y - low.y) > kSlack && std::abs(at.y - high.y) > kSlack))
         return {};
     }
-    const Texture::TexelBox opaque =
-        texture.OpaqueAreaWithin({static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
-                                  static_cast<int>(std::ceil(high.x)), static_cast<int>(std::ceil(high.y))});
+    const Texture::TexelBox opaque = texture.OpaqueAreaWithin(
+        {static_cast<int>(std::floor(low.x)), std::max(static_cast<int>(std::floor(low.y)), fromRow),
+         static_cast<int>(std::ceil(high.x)), std::min(static_cast<int>(std::ceil(high.y)), toRow)});
     // Where a pixel may sample, so that all that it mixes lies within the opaque texels.
     const Vec2 first = glm::max(low, Vec2(static_cast<float>(opaque.left), static_cast<float>(opaque.top))) +
                        static_cast<float>(reach);
@@ -1592,7 +1628,7 @@ class FramePainter {
     PixelBox box;
   };
   std::vector<Texture*> pictures_;  // Those that a frame draws, to be decoded first.
-  std::vector<std::uint32_t> largeCovers_;
+  std::vector<std::pair<std::uint32_t, PixelBox>> largeCovers_;
   std::vector<CoverRun> coverRuns_;
 
   // Whether a mark gives only colours, which a cover above it replaces: it writes no depth or stencil, and reads no
@@ -1614,8 +1650,12 @@ class FramePainter {
     frame.cuts.resize(frame.damage.size());
     // Only a cover as large as a cut can make one in any region.
     largeCovers_.clear();
-    for (std::size_t index = 0; index < frame.marks.size(); ++index)
-      if (Area(frame.marks[index].cover) >= kSmallestCut) largeCovers_.push_back(Index(index));
+    for (std::size_t index = 0; index < frame.marks.size(); ++index) {
+      const Mark& mark = frame.marks[index];
+      if (Area(mark.cover) >= kSmallestCut) largeCovers_.push_back({Index(index), mark.cover});
+      for (const PixelBox& cover : std::span(frame.bands).subspan(mark.firstCover, mark.coverCount))
+        largeCovers_.push_back({Index(index), cover});
+    }
     for (std::size_t region = 0; region < frame.damage.size(); ++region) {
       const PixelBox within = frame.damage[region];
       std::vector<TargetFrame::Cut>& cuts = frame.cuts[region];
@@ -1623,8 +1663,8 @@ class FramePainter {
       // The largest covers, and the runs of marks beneath each that they may cut.
       std::vector<CoverRun>& covers = coverRuns_;
       covers.clear();
-      for (const std::uint32_t index : largeCovers_) {
-        const PixelBox box = Intersection(frame.marks[index].cover, within);
+      for (const auto& [index, cover] : largeCovers_) {
+        const PixelBox box = Intersection(cover, within);
         if (Area(box) < kSmallestCut || (frame.marks[index].hiddenIn >> region & 1)) continue;
         std::size_t first = index;
         bool cuts = false;
@@ -2366,6 +2406,7 @@ class FramePainter {
       aheadBands_.clear();
       Bound(list, list.Pieces()[mark.piece], step.testDepth, bound, aheadBands_, texture->Staged());
       mark.cover = bound.cover;
+      mark.coverCount = 0;
       mark.solid = bound.solid;
     }
     // From the last mark to the first, where the new pictures show, but for what a later mark covers as it will be: a

@@ -605,7 +605,7 @@ Texture::TexelBox Texture::OpaqueAreaWithin(TexelBox box) const {
       stack.push_back(at);
     }
   }
-  constexpr std::size_t kMostKnown = 64;
+  constexpr std::size_t kMostKnown = 128;
   if (opaqueAreas_.size() == kMostKnown) opaqueAreas_.erase(opaqueAreas_.begin());
   opaqueAreas_.emplace_back(box, best);
   return best;

@@ -1653,6 +1653,45 @@ TEST_F(RendererTest, TheOpaqueMiddleOfATurnedPartHidesWhatLiesBeneathIt) {
   EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw));
 }
 
+// A part whose opaque shape is not a box, as a torso under wide shoulders, hides what lies beneath the shoulders too
+// while it sways, as hair behind it does: each frame shows what drawing every piece whole shows.
+TEST_F(RendererTest, APartShapedWiderInSomeRowsHidesWhatLiesBeneathThemToo) {
+  Screen::SetSize(256, 256);
+  constexpr int kSide = 256;
+  std::vector<std::uint8_t> pixels(kSide * kSide * 4, 0);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool shoulders = x >= 16 && x < 240 && y >= 24 && y < 96, torso = x >= 80 && x < 176 && y >= 96 && y < 240;
+      const bool rim = x >= 8 && x < 248 && y >= 16 && y < 248;
+      if (!rim) continue;
+      std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
+      for (int channel = 0; channel < 3; ++channel)
+        pixel[channel] = static_cast<std::uint8_t>(x * 7 + y * 3 + channel * 70);
+      pixel[3] = shoulders || torso ? 255 : static_cast<std::uint8_t>(20 + (2 * x + y) % 5 * 30);
+    }
+  }
+  const auto coat = Texture::FromPixels(kSide, kSide, pixels);
+  const auto hair = Texture::FromPixels(1, 1, {40, 30, 200, 255});
+  const auto [picture, glass] = PictureAndGlass();
+  int frame = 0;
+  const auto draw = [&](DrawList& list) {
+    Fill(list, {0, 0, 256, 256}, {.texture = picture.get()});
+    const float moved = 0.37f * static_cast<float>(frame);
+    Fill(list, {moved, 0, 256, 256}, {.texture = glass.get()});
+    for (const float scale : {1 / 1.2f, 1 / 2.1f}) {
+      const Mat4 swaying = Placed(30 + moved, 10 + 0.5f * moved, 0.05f - 0.02f * frame, scale);
+      list.AddRect({20, 150, 216, 90}, {0, 0, 1, 1}, swaying, {.texture = hair.get(), .tint = {1, 1, 1, 0.9f}});
+      list.AddRect({0, 0, kSide, kSide}, {0, 0, 1, 1}, swaying, {.texture = coat.get()});
+    }
+  };
+  Sketch sketch(draw);
+  Renderer::RedrawWhole(false);
+  for (frame = 0; frame <= 6; ++frame) {
+    ASSERT_TRUE(Renderer::RenderFrame(RenderMode::Draw)) << frame;
+    EXPECT_TRUE(Gpu::Get().Read(*ScreenPicture()) == DrawnWhole(draw)) << "frame " << frame;
+  }
+}
+
 // Beneath a dialog with buttons on it the background pans: the dialog's panel, and not only its buttons, keeps what
 // moves beneath it from being drawn again.
 TEST_F(RendererTest, ADialogHidesWhatMovesBeneathItWhateverLiesOnIt) {
