@@ -88,6 +88,23 @@ TexturePtr DiamondOnAStalk() {
   return Texture::FromPixels(kSide, kSide, pixels);
 }
 
+// A square picture of many colours, with the alpha that `alpha` gives each texel; clear where it gives none.
+template <typename Alpha>
+TexturePtr Coat(int side, Alpha alpha) {
+  std::vector<std::uint8_t> pixels(side * side * 4, 0);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const int given = alpha(x, y);
+      if (given == 0) continue;
+      std::uint8_t* pixel = &pixels[(y * side + x) * 4];
+      for (int channel = 0; channel < 3; ++channel)
+        pixel[channel] = static_cast<std::uint8_t>(x * 5 + y * 13 + channel * 80);
+      pixel[3] = static_cast<std::uint8_t>(given);
+    }
+  }
+  return Texture::FromPixels(side, side, pixels);
+}
+
 // The pixels of an opaque square picture of many colours, each colour byte `step` times its place.
 std::vector<std::uint8_t> ManyColours(int side, int step) {
   std::vector<std::uint8_t> pixels(side * side * 4);
@@ -1607,20 +1624,12 @@ TEST_F(RendererTest, PartsCutToTheirShapeShareACallWithinTheirRegion) {
 TEST_F(RendererTest, TheOpaqueMiddleOfATurnedPartHidesWhatLiesBeneathIt) {
   Screen::SetSize(256, 256);
   constexpr int kSide = 256;
-  std::vector<std::uint8_t> pixels(kSide * kSide * 4, 0);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      // Opaque within whole blocks of texels, with a faint rim right beside them.
-      const bool opaque = x >= 32 && x < 224 && y >= 24 && y < 216;
-      const bool rim = x >= 24 && x < 232 && y >= 16 && y < 224;
-      if (!rim) continue;
-      std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
-      for (int channel = 0; channel < 3; ++channel)
-        pixel[channel] = static_cast<std::uint8_t>(x * 5 + y * 13 + channel * 80);
-      pixel[3] = opaque ? 255 : static_cast<std::uint8_t>(30 + (x + 2 * y) % 5 * 40);
-    }
-  }
-  const auto coat = Texture::FromPixels(kSide, kSide, pixels);
+  // Opaque within whole blocks of texels, with a faint rim right beside them.
+  const auto coat = Coat(kSide, [](int x, int y) {
+    return x >= 32 && x < 224 && y >= 24 && y < 216   ? 255
+           : x >= 24 && x < 232 && y >= 16 && y < 224 ? 30 + (x + 2 * y) % 5 * 40
+                                                      : 0;
+  });
   const auto badge = Texture::FromPixels(1, 1, {250, 20, 200, 255});
   const auto [picture, glass] = PictureAndGlass();
   const Mat4 slant = {1, 0, 0, 0, 0.5f, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -1658,19 +1667,10 @@ TEST_F(RendererTest, TheOpaqueMiddleOfATurnedPartHidesWhatLiesBeneathIt) {
 TEST_F(RendererTest, APartShapedWiderInSomeRowsHidesWhatLiesBeneathThemToo) {
   Screen::SetSize(256, 256);
   constexpr int kSide = 256;
-  std::vector<std::uint8_t> pixels(kSide * kSide * 4, 0);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const bool shoulders = x >= 16 && x < 240 && y >= 24 && y < 96, torso = x >= 80 && x < 176 && y >= 96 && y < 240;
-      const bool rim = x >= 8 && x < 248 && y >= 16 && y < 248;
-      if (!rim) continue;
-      std::uint8_t* pixel = &pixels[(y * kSide + x) * 4];
-      for (int channel = 0; channel < 3; ++channel)
-        pixel[channel] = static_cast<std::uint8_t>(x * 7 + y * 3 + channel * 70);
-      pixel[3] = shoulders || torso ? 255 : static_cast<std::uint8_t>(20 + (2 * x + y) % 5 * 30);
-    }
-  }
-  const auto coat = Texture::FromPixels(kSide, kSide, pixels);
+  const auto coat = Coat(kSide, [](int x, int y) {
+    const bool shoulders = x >= 16 && x < 240 && y >= 24 && y < 96, torso = x >= 80 && x < 176 && y >= 96 && y < 240;
+    return shoulders || torso ? 255 : x >= 8 && x < 248 && y >= 16 && y < 248 ? 20 + (2 * x + y) % 5 * 30 : 0;
+  });
   const auto hair = Texture::FromPixels(1, 1, {40, 30, 200, 255});
   const auto [picture, glass] = PictureAndGlass();
   int frame = 0;
