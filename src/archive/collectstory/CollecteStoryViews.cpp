@@ -851,7 +851,8 @@ void CollecteStoryBattleView::ShowPool() {
   TrfTopRes->SetActive(true);
   TrfTopDouble->SetActive(false);
   UpdateTopRes(data->StoryItemId);
-  RectGachaRoot->SetAnchoredPosition({196, 33.8f});
+  // Centred in height: raised, its round tabs would reach the pool's tab above.
+  RectGachaRoot->SetAnchoredPosition({196, 0});
   for (const Ref<CanvasGroup>& group : {CGRootGachaTopRoot, CGRootGachaCenterRoot, CGRootGachaDownRoot}) {
     group->SetAlpha(0);
   }
